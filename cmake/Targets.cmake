@@ -1,0 +1,17 @@
+# korrino_library(<name> [PUBLIC <libraries>] [PRIVATE <libraries>])
+# A library of every source file in and below the current folder, apart from a program's main.cpp.
+function(korrino_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# korrino_program(<name> <libraries>)
+# The current folder's main.cpp as a program at the top of the build folder, beside its resources.
+function(korrino_program name)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()

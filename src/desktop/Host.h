@@ -1,0 +1,45 @@
+#pragma once
+
+#include "desktop/services/AnalyticsFile.h"
+#include "desktop/services/CrashFile.h"
+#include "desktop/services/DesktopApplication.h"
+#include "desktop/services/DesktopDevice.h"
+#include "desktop/services/DesktopPlugin.h"
+#include "engine/core/Runtime.h"
+
+namespace Desktop {
+
+/// The engine with the desktop's services around it: all that the game needs in order to run, apart from a clock and
+/// a window, which the program makes first.
+class Host {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        DeviceFacts device;
+        std::uint32_t seed = 1;
+        Opener open;
+        std::function<std::filesystem::path()> picturesFolder;
+        /// Told of each exception that escapes the game's code, after the crash file.
+        Engine::Errors::Handler onError;
+    };
+
+    explicit Host(const Options& options);
+
+    void Step(std::chrono::nanoseconds elapsed) { _runtime.Step(elapsed); }
+
+    bool IsPaused() const { return _runtime.IsPaused(); }
+    void SetPaused(bool paused) { _runtime.SetPaused(paused); }
+
+    bool WantsToQuit() const { return _application.WantsToQuit(); }
+
+private:
+    DesktopDevice _device;
+    DesktopApplication _application;
+    DesktopPlugin _plugin;
+    AnalyticsFile _analytics;
+    CrashFile _crashFile;
+    /// Last, so that the game ends while every service is still there.
+    Engine::Runtime _runtime;
+};
+
+} // namespace Desktop

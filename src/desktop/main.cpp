@@ -1,0 +1,52 @@
+#include "content/Game.h"
+#include "desktop/services/Clocks.h"
+#include "desktop/system/CommandLine.h"
+#include "desktop/system/DataFolder.h"
+#include "desktop/system/Environment.h"
+#include "desktop/window/WindowLoop.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+namespace {
+
+using namespace Desktop;
+
+struct Options {
+    std::optional<Engine::Size> size;
+    std::string dataFolder;
+};
+
+int Play(const Options& options) {
+    const DataFolder dataFolder(options.dataFolder.empty() ? Environment::DefaultDataFolder()
+                                                           : std::filesystem::path(options.dataFolder));
+    Window window(Window::Kind::OnDisplay, options.size);
+    const SystemClock clock;
+    Host host({
+        .dataFolder = dataFolder.Path(),
+        .device = {.screen = window.ScreenSize(),
+                   .dpi = window.Dpi(),
+                   .locale = Environment::Locale(),
+                   .graphicsTier = window.GraphicsTier()},
+        .seed = std::random_device()(),
+        .open = OpenWithSystem,
+        .picturesFolder = Environment::PicturesFolder,
+        .onError = [](const std::string& message) { fmt::print(stderr, "korrino: {}\n", message); },
+    });
+
+    Vantor::StartGame();
+    WindowLoop(window, host).Run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Keep and grow sharks in your own aquarium.", "korrino");
+    AddSizeOption(commandLine, options.size, "The window's size (default: the largest 9:16 that suits the display)");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the save lives (default: ~/.local/share/korrino)")
+        ->type_name("DIR");
+    return RunProgram(commandLine, argc, argv, [&] { return Play(options); });
+}

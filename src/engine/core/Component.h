@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+class Object;
+class Transform;
+
+/// A piece of behaviour on an object, made with `Object::Add`. Its constructor only stores what it is given: the
+/// object, and the rest of the tree, can be reached from `OnCreate` on.
+class Component : public Tracked {
+public:
+    /// Hooks run in ascending order of this, which a derived class may declare anew; ties go by order of creation.
+    static constexpr int EXECUTION_ORDER = 0;
+
+    virtual ~Component() = default;
+
+    Engine::Object& Object() const { return *_object; }
+    Engine::Transform& Transform() const;
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool enabled);
+
+    /// Enabled, on an object that is active along with all its parents.
+    bool IsActive() const;
+
+    /// Runs `routine` up to its first wait, then on later frames until the component stops being active.
+    /// On a component that is not active, none of it runs.
+    Handle StartRoutine(Routine routine);
+
+protected:
+    /// Once, when the tree joins the scene, whether or not the component is active.
+    virtual void OnCreate() {}
+    /// Each time it becomes active; the first time, after every `OnCreate` of the tree.
+    virtual void OnEnable() {}
+    /// Once while active, before its first update and after the code that made it has returned.
+    virtual void OnStart() {}
+    /// Before each physics step of `Time::FIXED_DELTA`.
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    /// After the frame's updates and routines: for what follows them, such as animation and cameras.
+    virtual void OnLateUpdate() {}
+    /// The application goes to the background (and may never come back), or returns from it.
+    virtual void OnPause(bool /*paused*/) {}
+    /// Each time it stops being active. Its routines have ended.
+    virtual void OnDisable() {}
+    /// Once, after every `OnDisable` of the tree, whose components all still exist.
+    virtual void OnDestroy() {}
+
+private:
+    friend class Engine::Object;
+    friend class Runtime;
+    friend class Stage;
+
+    enum class Phase { Building, Created, AwaitingStart, Started, Destroyed };
+
+    void Create();
+    /// Calls `OnEnable` or `OnDisable` when the component has not yet been told of a change.
+    void SyncActive();
+    void Destroy();
+
+    Engine::Object* _object = nullptr;
+    HandleGroup _routines;
+    int _executionOrder = EXECUTION_ORDER;
+    Phase _phase = Phase::Building;
+    bool _isEnabled = true;
+    bool _wasToldActive = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#include "engine/core/Timer.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Scheduler.h"
+
+#include <cmath>
+
+namespace Engine::Timer {
+namespace {
+
+Routine CallAfter(double seconds, TimeMode mode, Callback<> callback) {
+    co_await WaitSeconds(seconds, mode);
+    callback();
+}
+
+Routine CallEvery(double seconds, TimeMode mode, Callback<> callback) {
+    const double start = Time::Now(mode);
+    for (;;) {
+        Errors::Guard(callback);
+        co_await WaitSeconds(seconds - std::fmod(Time::Now(mode) - start, seconds), mode);
+    }
+}
+
+} // namespace
+
+Handle After(double seconds, TimeMode mode, Callback<> callback) {
+    return Scheduler::Start(callback.Owner(), CallAfter(seconds, mode, callback));
+}
+
+Handle Every(double seconds, TimeMode mode, Callback<> callback) {
+    return Scheduler::Start(callback.Owner(), CallEvery(seconds, mode, callback));
+}
+
+} // namespace Engine::Timer

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/RenderTarget.h"
+
+#include <span>
+
+namespace Engine {
+
+struct FrameStats {
+    int triangles = 0;
+    int draws = 0;
+};
+
+/// Where a pass draws. The framebuffer and the viewport are bound on entry, and a pass leaves them so.
+struct DrawContext {
+    unsigned framebuffer = 0;
+    Viewport viewport;
+    FrameStats& stats;
+};
+
+/// A component that draws a layer of the picture while it is active.
+class RenderPass : public Component {
+public:
+    /// The active passes, from the back to the front.
+    static std::span<RenderPass* const> Active();
+
+    virtual void Draw(const DrawContext& context) = 0;
+
+protected:
+    /// A higher `drawOrder` draws later.
+    explicit RenderPass(int drawOrder) : _drawOrder(drawOrder) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int _drawOrder;
+};
+
+} // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// A rectangle of a framebuffer, in pixels from its lower left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    Engine::Size size;
+
+    bool operator==(const Viewport&) const = default;
+};
+
+/// A colour and a depth buffer to draw into off screen. Needs the GL context for its whole life.
+class RenderTarget {
+public:
+    explicit RenderTarget(Engine::Size size);
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    Engine::Size Size() const { return _size; }
+    unsigned Framebuffer() const { return _framebuffer; }
+
+    /// Stretches the picture over a part of another framebuffer (0 is the screen).
+    void CopyTo(unsigned framebuffer, Viewport area) const;
+
+private:
+    Engine::Size _size;
+    unsigned _framebuffer = 0;
+    unsigned _color = 0;
+    unsigned _depth = 0;
+};
+
+} // namespace Engine

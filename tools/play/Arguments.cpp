@@ -1,0 +1,55 @@
+#include "play/Arguments.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace Play {
+namespace {
+
+constexpr std::string_view SPACE = " \t\r";
+
+std::string_view Trim(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
+    return text.substr(0, text.find_last_not_of(SPACE) + 1);
+}
+
+} // namespace
+
+Arguments::Arguments(std::string_view line) : _rest(Trim(line)) {}
+
+std::string Arguments::Word() {
+    const std::string_view line = _rest;
+    const std::string word = Rest().substr(0, line.find_first_of(SPACE));
+    _rest = Trim(line.substr(word.size()));
+    return word;
+}
+
+double Arguments::Number() {
+    const std::string word = Word();
+    const char* end = word.data() + word.size();
+    double number = 0;
+    const auto [stop, error] = std::from_chars(word.data() + word.starts_with('+'), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        throw std::invalid_argument(fmt::format("\"{}\" is not a number", word));
+    return number;
+}
+
+double Arguments::Seconds() {
+    const double seconds = Number();
+    if (seconds < 0)
+        throw std::invalid_argument("A duration cannot be negative");
+    return seconds;
+}
+
+std::string Arguments::Rest() {
+    if (IsEmpty())
+        throw std::invalid_argument("An argument is missing");
+    return std::string(std::exchange(_rest, {}));
+}
+
+} // namespace Play

@@ -1,0 +1,41 @@
+#include "play/Measure.h"
+
+#include "play/Allocations.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Play {
+
+std::string Measure(Player& player, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    const int frames = std::max(1, Player::FramesIn(seconds));
+    std::vector<double> frameMs;
+    double stepMs = 0;
+    std::int64_t allocations = 0;
+    Engine::FrameStats most;
+
+    for (int frame = 0; frame < frames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        const std::int64_t allocationsBefore = AllocationCount();
+        player.Step();
+        allocations += AllocationCount() - allocationsBefore;
+        stepMs += Milliseconds(Clock::now() - start).count();
+
+        const Engine::FrameStats stats = player.Draw();
+        frameMs.push_back(Milliseconds(Clock::now() - start).count());
+        most = {std::max(most.triangles, stats.triangles), std::max(most.draws, stats.draws)};
+    }
+
+    std::ranges::sort(frameMs);
+    return fmt::format("frames={} median_ms={:.2f} p99_ms={:.2f} max_ms={:.2f} step_ms={:.3f} triangles={} draws={} "
+                       "allocations={:.2f}",
+                       frames, frameMs[frameMs.size() / 2], frameMs[frameMs.size() * 99 / 100], frameMs.back(),
+                       stepMs / frames, most.triangles, most.draws, static_cast<double>(allocations) / frames);
+}
+
+} // namespace Play

@@ -1,0 +1,72 @@
+#include "play/Player.h"
+
+#include "engine/core/Numeric.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Play {
+
+Player::Player(const Options& options, std::ostream& output)
+    : _output(output), _dataFolder(options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder),
+      _window(Desktop::Window::Kind::Offscreen, options.device.screen), _clock(options.unixTime),
+      _host(HostOptions(options)) {}
+
+void Player::Step() {
+    _clock.Advance(FRAME);
+    _host.Step(FRAME);
+    if (_host.WantsToQuit() && !_hasQuit) {
+        _host.SetPaused(true);
+        _hasQuit = true;
+        _output << "quit\n";
+    }
+    ThrowEscapedError();
+}
+
+void Player::Wait(double seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames)
+        Step();
+}
+
+void Player::SetPaused(bool paused) {
+    if (_hasQuit)
+        throw std::runtime_error("The game has quit");
+    _host.SetPaused(paused);
+    ThrowEscapedError();
+}
+
+Engine::FrameStats Player::Draw() {
+    const Engine::FrameStats stats = _window.Draw();
+    _window.Finish();
+    ThrowEscapedError();
+    return stats;
+}
+
+Engine::Bitmap Player::Shot() {
+    Draw();
+    return _window.ReadPicture();
+}
+
+int Player::FramesIn(double seconds) {
+    return Engine::Truncate(std::ceil(std::chrono::duration<double>(seconds) / FRAME));
+}
+
+Desktop::Host::Options Player::HostOptions(const Options& options) {
+    Desktop::DeviceFacts device = options.device;
+    device.graphicsTier = _window.GraphicsTier();
+    return {
+        .dataFolder = _dataFolder.Path(),
+        .device = device,
+        .seed = options.seed,
+        .open = [this](const std::string& target) { _output << "open " << target << '\n'; },
+        .picturesFolder = [this] { return _dataFolder.Path() / "Pictures"; },
+        .onError = [this](const std::string& message) { _escapedError = _escapedError.value_or(message); },
+    };
+}
+
+void Player::ThrowEscapedError() {
+    if (const auto error = std::exchange(_escapedError, std::nullopt))
+        throw std::runtime_error("An exception escaped the game: " + *error);
+}
+
+} // namespace Play

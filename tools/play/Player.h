@@ -1,0 +1,58 @@
+#pragma once
+
+#include "desktop/Host.h"
+#include "desktop/services/Clocks.h"
+#include "desktop/system/DataFolder.h"
+#include "desktop/system/TemporaryFolder.h"
+#include "desktop/window/Window.h"
+
+#include <optional>
+#include <ostream>
+
+namespace Play {
+
+/// A phone in a script's hands: the real services and an unseen window, stepped as fast as it can go.
+class Player {
+public:
+    static constexpr std::chrono::nanoseconds FRAME{16'666'667};
+
+    struct Options {
+        /// Empty for a fresh temporary one.
+        std::filesystem::path dataFolder;
+        Desktop::DeviceFacts device;
+        std::uint32_t seed = 1;
+        std::int64_t unixTime = 0;
+    };
+
+    Player(const Options& options, std::ostream& output);
+
+    /// Moves the clock on by a frame and, unless the game is paused or has quit, runs that frame.
+    /// Throws when an exception has escaped the game's code.
+    void Step();
+    void Wait(double seconds);
+    void SetPaused(bool paused);
+
+    /// Draws the screen to completion.
+    Engine::FrameStats Draw();
+    Engine::Bitmap Shot();
+
+    Desktop::ManualClock& Clock() { return _clock; }
+    std::ostream& Output() { return _output; }
+
+    static int FramesIn(double seconds);
+
+private:
+    Desktop::Host::Options HostOptions(const Options& options);
+    void ThrowEscapedError();
+
+    std::ostream& _output;
+    std::optional<std::string> _escapedError;
+    bool _hasQuit = false;
+    Desktop::TemporaryFolder _temporaryFolder;
+    Desktop::DataFolder _dataFolder;
+    Desktop::Window _window;
+    Desktop::ManualClock _clock;
+    Desktop::Host _host;
+};
+
+} // namespace Play
