@@ -14,4 +14,16 @@ function(korrino_program name)
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+    add_dependencies(${name} resources)
+endfunction()
+
+# What the build bakes from assets/ goes here, named by its resource path.
+set(KORRINO_RESOURCE_DIR ${PROJECT_BINARY_DIR}/resources)
+add_custom_target(resources)
+
+# korrino_resources(<name> <files>)
+# Has the build make these files, which custom commands of the current folder produce.
+function(korrino_resources name)
+    add_custom_target(${name} DEPENDS ${ARGN})
+    add_dependencies(resources ${name})
 endfunction()
