@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/Sound.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Backdrop.h"
 #include "framework/core/Layer.h"
@@ -18,6 +19,7 @@ void BuildLauncherScene(Object& root) {
 void RegisterContent() {
     Layers::Define({LayerName::Default, LayerName::UI, LayerName::Unit, LayerName::Ground, LayerName::Feed,
                     LayerName::FeedFragment, LayerName::Mouth, LayerName::Obstacle, LayerName::Fish});
+    RegisterSound();
     Scenes::Register("Launcher", BuildLauncherScene);
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/services/DesktopApplication.h"
 #include "desktop/services/DesktopDevice.h"
 #include "desktop/services/DesktopPlugin.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 
 namespace Desktop {
@@ -16,6 +17,7 @@ public:
     struct Options {
         std::filesystem::path dataFolder;
         DeviceFacts device;
+        Engine::AudioOutput sound = Engine::AudioOutput::None;
         std::uint32_t seed = 1;
         Opener open;
         std::function<std::filesystem::path()> picturesFolder;
@@ -25,10 +27,10 @@ public:
 
     explicit Host(const Options& options);
 
-    void Step(std::chrono::nanoseconds elapsed) { _runtime.Step(elapsed); }
+    void Step(std::chrono::nanoseconds elapsed);
 
     bool IsPaused() const { return _runtime.IsPaused(); }
-    void SetPaused(bool paused) { _runtime.SetPaused(paused); }
+    void SetPaused(bool paused);
 
     bool WantsToQuit() const { return _application.WantsToQuit(); }
 
@@ -38,6 +40,7 @@ private:
     DesktopPlugin _plugin;
     AnalyticsFile _analytics;
     CrashFile _crashFile;
+    Engine::AudioDevice _audio;
     /// Last, so that the game ends while every service is still there.
     Engine::Runtime _runtime;
 };

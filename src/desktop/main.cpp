@@ -29,6 +29,7 @@ int Play(const Options& options) {
                    .dpi = window.Dpi(),
                    .locale = Environment::Locale(),
                    .graphicsTier = window.GraphicsTier()},
+        .sound = Engine::AudioOutput::Speakers,
         .seed = std::random_device()(),
         .open = OpenWithSystem,
         .picturesFolder = Environment::PicturesFolder,

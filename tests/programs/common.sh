@@ -6,6 +6,8 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export HOME=$work/home XDG_DATA_HOME=$work/share
+# A machine without a sound card, whatever this one has.
+export ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null
 
 fail() {
     echo "FAILED: $*" >&2

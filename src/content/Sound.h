@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// Registers the audio manager's template, with its mixer.
+void RegisterSound();
+
+} // namespace Vantor
