@@ -27,3 +27,11 @@ function(korrino_resources name)
     add_custom_target(${name} DEPENDS ${ARGN})
     add_dependencies(resources ${name})
 endfunction()
+
+# korrino_copy_resource(<list> <source> <resource file>)
+# Copies a file as it is, and appends the copy to the list variable.
+function(korrino_copy_resource list source resource)
+    set(copy ${KORRINO_RESOURCE_DIR}/${resource})
+    add_custom_command(OUTPUT ${copy} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy} DEPENDS ${source} VERBATIM)
+    set(${list} ${${list}} ${copy} PARENT_SCOPE)
+endfunction()

@@ -1,31 +1,28 @@
 #include "content/Game.h"
 
+#include "app/AppInitializer.h"
 #include "content/Sound.h"
+#include "content/kit/KitAssets.h"
+#include "content/scenes/SceneTemplates.h"
+#include "content/screens/MessageBoxes.h"
 #include "engine/core/Scenes.h"
-#include "engine/render/Backdrop.h"
 #include "framework/core/Layer.h"
 
 namespace Vantor {
-namespace {
-
-using namespace Engine;
-
-void BuildLauncherScene(Object& root) {
-    root.Add<Backdrop>(Rgb(0x06304F));
-}
-
-} // namespace
 
 void RegisterContent() {
-    Layers::Define({LayerName::Default, LayerName::UI, LayerName::Unit, LayerName::Ground, LayerName::Feed,
-                    LayerName::FeedFragment, LayerName::Mouth, LayerName::Obstacle, LayerName::Fish});
+    Engine::Layers::Define({LayerName::Default, LayerName::UI, LayerName::Unit, LayerName::Ground, LayerName::Feed,
+                            LayerName::FeedFragment, LayerName::Mouth, LayerName::Obstacle, LayerName::Fish});
+    KitAssets::Register();
     RegisterSound();
-    Scenes::Register("Launcher", BuildLauncherScene);
+    RegisterMessageBoxes();
+    RegisterScenes();
 }
 
 void StartGame() {
     RegisterContent();
-    Scenes::Load("Launcher");
+    AppInitializer::OnInitializeBeforeSceneLoad();
+    Engine::Scenes::Load("Launcher");
 }
 
 } // namespace Vantor

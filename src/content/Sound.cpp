@@ -20,7 +20,7 @@ void BuildAudioManager(Object& root) {
 } // namespace
 
 void RegisterSound() {
-    Template::Register(std::string(ResourcePath::UI::AUDIO_MANAGER), BuildAudioManager);
+    Template::Register(ResourcePath::UI::AUDIO_MANAGER, BuildAudioManager);
 }
 
 } // namespace Vantor

@@ -4,6 +4,7 @@
 #include "desktop/services/CrashFile.h"
 #include "desktop/services/DesktopApplication.h"
 #include "desktop/services/DesktopDevice.h"
+#include "desktop/services/DesktopKeyboard.h"
 #include "desktop/services/DesktopPlugin.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
@@ -36,6 +37,7 @@ public:
 
 private:
     DesktopDevice _device;
+    DesktopKeyboard _keyboard;
     DesktopApplication _application;
     DesktopPlugin _plugin;
     AnalyticsFile _analytics;

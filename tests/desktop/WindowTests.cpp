@@ -1,6 +1,7 @@
 #include "desktop/window/Letterbox.h"
 #include "desktop/window/WindowLoop.h"
-#include "engine/render/Backdrop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/GameTest.h"
 
 #include <SDL.h>
@@ -51,15 +52,33 @@ TEST_F(InWindow, MinimisingAndLeavingBothPause) {
     EXPECT_TRUE(host.IsPaused());
 }
 
-TEST_F(InWindow, AReducedResolutionStillFillsTheScreen) {
-    const Color sea = Rgb(0x204080);
-    NewObject().Add<Backdrop>(sea);
+TEST_F(InWindow, KeysAndTheInputMethodBecomeKeystrokes) {
+    using enum Keystroke::Kind;
+    const auto press = [&](SDL_Keycode key, Uint16 modifiers) {
+        loop.Handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .mod = modifiers}}});
+    };
+    press(SDLK_v, KMOD_NONE);
+    press(SDLK_v, KMOD_LCTRL);
+    press(SDLK_LEFT, KMOD_RSHIFT);
+    loop.Handle({.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup("さめ")}});
+    Step();
+    using testing::FieldsAre;
+    EXPECT_THAT(Input::Keystrokes(), testing::ElementsAre(FieldsAre(Paste, "", false), FieldsAre(Left, "", true),
+                                                          FieldsAre(Composition, "さめ", false)));
+}
+
+TEST_F(InWindow, AReducedResolutionStillFillsTheScreenTheRightWayUp) {
+    Object& canvas = NewObject();
+    canvas.Add<Canvas>();
+    canvas.Add<RectTransform>(Placement::Band(1, 240));
+    canvas.Add<Image>(Image::Options{});
     Device::Current().SetResolution({270, 480});
+    Step();
     window.Draw();
     const Bitmap picture = Bitmap::Decode(window.ReadPicture().EncodePng());
     ASSERT_EQ(picture.size, (Size{540, 960}));
-    EXPECT_EQ(picture.At(0, 0), sea);
-    EXPECT_EQ(picture.At(539, 959), sea);
+    EXPECT_GT(picture.At(539, 470).r, 0.99f);
+    EXPECT_EQ(picture.At(0, 490).r, 0);
 }
 
 } // namespace

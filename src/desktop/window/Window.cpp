@@ -61,6 +61,7 @@ Window::Video::Video(Kind kind) {
     } else {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     }
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -84,6 +85,7 @@ Window::Window(Kind kind, std::optional<Engine::Size> size)
       _window(OpenWindow(_screenSize), SDL_DestroyWindow),
       _context(RequireGl(SDL_GL_CreateContext(_window.get())), SDL_GL_DeleteContext) {
     SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput(); // It starts out on, and an input method would then take the keys.
 }
 
 float Window::Dpi() const {

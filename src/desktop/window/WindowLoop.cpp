@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <thread>
 
 namespace Desktop {
 namespace {
 
 using Engine::Input;
+using Engine::Keystroke;
 using Engine::TouchPhase;
 using Clock = std::chrono::steady_clock;
 
@@ -19,6 +21,22 @@ TouchPhase PhaseOf(const SDL_TouchFingerEvent& finger) {
     if (finger.type == SDL_FINGERMOTION)
         return TouchPhase::Moved;
     return finger.type == SDL_FINGERDOWN ? TouchPhase::Began : TouchPhase::Ended;
+}
+
+void SendKey(const SDL_KeyboardEvent& key) {
+    using enum Keystroke::Kind;
+    static const std::map<SDL_Keycode, Keystroke::Kind> PLAIN = {
+        {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete}, {SDLK_RETURN, Enter}, {SDLK_KP_ENTER, Enter},
+        {SDLK_LEFT, Left},           {SDLK_RIGHT, Right},   {SDLK_UP, Up},        {SDLK_DOWN, Down},
+        {SDLK_HOME, Home},           {SDLK_END, End}};
+    static const std::map<SDL_Keycode, Keystroke::Kind> WITH_CONTROL = {
+        {SDLK_a, SelectAll}, {SDLK_c, Copy}, {SDLK_x, Cut}, {SDLK_v, Paste}};
+
+    const auto& kinds = key.keysym.mod & KMOD_CTRL ? WITH_CONTROL : PLAIN;
+    if (const auto kind = kinds.find(key.keysym.sym); kind != kinds.end())
+        Input::SendKeystroke({.kind = kind->second, .selects = (key.keysym.mod & KMOD_SHIFT) != 0});
+    else if (key.keysym.sym == SDLK_ESCAPE && !key.repeat)
+        Input::SendBack();
 }
 
 } // namespace
@@ -74,8 +92,17 @@ void WindowLoop::Handle(const SDL_Event& event) {
                          _window.ToScreen({event.tfinger.x, event.tfinger.y}));
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-            Input::SendBack();
+        SendKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        Input::SendKeystroke({.text = event.text.text});
+        break;
+    case SDL_TEXTEDITING:
+        Input::SendKeystroke({Keystroke::Kind::Composition, event.edit.text});
+        break;
+    case SDL_TEXTEDITING_EXT: // One that is too long for the event; its text is ours to free.
+        Input::SendKeystroke({Keystroke::Kind::Composition, event.editExt.text});
+        SDL_free(event.editExt.text);
         break;
     default:
         break;

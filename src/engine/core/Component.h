@@ -16,8 +16,6 @@ public:
     /// Hooks run in ascending order of this, which a derived class may declare anew; ties go by order of creation.
     static constexpr int EXECUTION_ORDER = 0;
 
-    virtual ~Component() = default;
-
     Engine::Object& Object() const { return *_object; }
     Engine::Transform& Transform() const;
 

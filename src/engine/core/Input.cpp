@@ -24,6 +24,10 @@ bool Input::WasBackPressed() {
     return Current()._back;
 }
 
+std::span<const Keystroke> Input::Keystrokes() {
+    return Current()._keystrokes;
+}
+
 std::optional<WheelTurn> Input::TakeWheel() {
     return std::exchange(Current()._wheel, std::nullopt);
 }
@@ -56,7 +60,12 @@ void Input::SendBack() {
     Current()._sentBack = true;
 }
 
+void Input::SendKeystroke(Keystroke keystroke) {
+    Current()._sentKeystrokes.push_back(std::move(keystroke));
+}
+
 void Input::BeginFrame() {
+    _keystrokes = std::exchange(_sentKeystrokes, {});
     _back = std::exchange(_sentBack, false);
 
     if (const auto unclaimed = TakeWheel())

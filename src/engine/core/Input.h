@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -29,6 +30,33 @@ struct WheelTurn {
     float notches = 0;
 };
 
+/// One thing done at the keyboard to a text that is being edited.
+struct Keystroke {
+    enum class Kind {
+        Text,
+        /// What an input method shows before the player commits it, replacing what it showed before.
+        Composition,
+        Backspace,
+        Delete,
+        Enter,
+        Left,
+        Right,
+        Up,
+        Down,
+        Home,
+        End,
+        SelectAll,
+        Copy,
+        Cut,
+        Paste,
+    };
+
+    Kind kind = Kind::Text;
+    std::string text;
+    /// A move of the caret extends the selection.
+    bool selects = false;
+};
+
 /// What the player's hands did in this frame. The host sends events at any time and the game sees them from the next
 /// frame on. A touch shows one phase a frame, so even the fastest tap is seen to begin and to end.
 class Input : public Service<Input> {
@@ -36,6 +64,7 @@ public:
     /// The fingers that are down or were lifted in this frame, oldest first.
     static std::span<const Touch> Touches();
     static bool WasBackPressed();
+    static std::span<const Keystroke> Keystrokes();
 
     /// Claims this frame's turn of the mouse wheel. A turn that nobody claims becomes a two-finger pinch.
     static std::optional<WheelTurn> TakeWheel();
@@ -47,6 +76,7 @@ public:
     static void SendPinch(Vec2 center, float pixels);
     static void SendWheel(WheelTurn turn);
     static void SendBack();
+    static void SendKeystroke(Keystroke keystroke);
 
 private:
     friend class Runtime;
@@ -60,6 +90,8 @@ private:
     std::vector<Touch> _touches;
     std::optional<WheelTurn> _sentWheel;
     std::optional<WheelTurn> _wheel;
+    std::vector<Keystroke> _sentKeystrokes;
+    std::vector<Keystroke> _keystrokes;
     bool _sentBack = false;
     bool _back = false;
 };

@@ -42,6 +42,11 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
+    /// Has no area when the two do not overlap.
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool HasArea() const { return min.x < max.x && min.y < max.y; }
+    /// The point at those fractions of the width and the height.
+    Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -11,6 +11,7 @@ public:
     Tracked() = default;
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
+    virtual ~Tracked() = default;
 
 private:
     template <class>
@@ -56,6 +57,12 @@ public:
     }
 
     bool IsAlive() const { return _isNone || _owner; }
+
+    /// The owner when it is alive and is a `T`, else null.
+    template <class T>
+    const T* As() const {
+        return dynamic_cast<const T*>(_owner.Get());
+    }
 
 private:
     Ref<const Tracked> _owner;

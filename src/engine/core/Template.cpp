@@ -11,9 +11,9 @@ namespace Engine {
 
 Template::Template(std::string name, Builder builder) : _name(std::move(name)), _builder(std::move(builder)) {}
 
-void Template::Register(const std::string& path, Builder builder) {
-    const Template recipe(path.substr(path.rfind('/') + 1), std::move(builder));
-    Resources::Register<Template>(path, [recipe] { return std::make_shared<Template>(recipe); });
+void Template::Register(std::string_view path, Builder builder) {
+    const Template recipe(std::string(path.substr(path.rfind('/') + 1)), std::move(builder));
+    Resources::Register<Template>(std::string(path), [recipe] { return std::make_shared<Template>(recipe); });
 }
 
 Template Template::Load(std::string_view path) {

@@ -19,7 +19,7 @@ public:
     Template(std::string name, Builder builder);
 
     /// Makes a template loadable by its resource path. Instances are named after the path's last element.
-    static void Register(const std::string& path, Builder builder);
+    static void Register(std::string_view path, Builder builder);
     /// Throws when no template has that path; `Resources::Load` answers null instead.
     static Template Load(std::string_view path);
     /// The template that `instance` is the root of. Instantiating it clones `instance` as it was first built.

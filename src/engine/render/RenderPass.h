@@ -28,14 +28,21 @@ public:
     virtual void Draw(const DrawContext& context) = 0;
 
 protected:
-    /// A higher `drawOrder` draws later.
-    explicit RenderPass(int drawOrder) : _drawOrder(drawOrder) {}
+    /// A higher order draws later. Among equals, the one that got its order or became active last does.
+    struct DrawOrder {
+        int layer = 0;
+        int order = 0;
+
+        auto operator<=>(const DrawOrder&) const = default;
+    };
+
+    void SetDrawOrder(DrawOrder drawOrder);
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    int _drawOrder;
+    DrawOrder _drawOrder;
 };
 
 } // namespace Engine

@@ -5,12 +5,15 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderTarget.h"
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <typeindex>
 
 namespace Engine {
 
 /// Draws the active render passes. The host makes it with an OpenGL ES 3 context current, which must outlive it.
-class Renderer : public Service<Renderer> {
+class Renderer : public Service<Renderer>, public Tracked {
 public:
     /// Whether the processor does the drawing, for want of a graphics card.
     bool IsSoftware() const;
@@ -23,7 +26,17 @@ public:
     /// What was last drawn in that part of the screen.
     Bitmap ReadScreen(Viewport area) const;
 
+    /// The one `T` of this context, made on first use: for the programs and buffers that passes share.
+    template <class T>
+    T& Shared() {
+        std::shared_ptr<void>& shared = _shared[typeid(T)];
+        if (!shared)
+            shared = std::make_shared<T>();
+        return *static_cast<T*>(shared.get());
+    }
+
 private:
+    std::map<std::type_index, std::shared_ptr<void>> _shared;
     std::optional<RenderTarget> _reduced;
 };
 

@@ -22,4 +22,10 @@ bool PlayAnimator::KeepWaiting() {
     return true;
 }
 
+Engine::Routine WaitUntilAnimationFinished(Engine::Ref<Engine::Animator> animator, std::int32_t stateHash,
+                                           Engine::Callback<> onFinished) {
+    co_await PlayAnimator(*animator, stateHash);
+    onFinished();
+}
+
 } // namespace Vantor

@@ -22,4 +22,8 @@ private:
     bool _isPlayingTargetAnimation = false;
 };
 
+/// Waits on a `PlayAnimator`, then calls back.
+Engine::Routine WaitUntilAnimationFinished(Engine::Ref<Engine::Animator> animator, std::int32_t stateHash,
+                                           Engine::Callback<> onFinished);
+
 } // namespace Vantor

@@ -1,7 +1,7 @@
 #include "framework/core/StringUtility.h"
 
 #include "engine/core/Utf8.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
-#include "engine/ui/Font.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/text/Font.h"
 #include "framework/core/ApplicationVersion.h"
 #include "framework/core/HashUtility.h"
 #include "framework/core/MathUtility.h"
 #include "framework/core/StaminaUtility.h"
 #include "framework/core/StringUtility.h"
-
-#include <gmock/gmock.h>
+#include "support/GameTest.h"
 
 #include <numbers>
 
@@ -84,13 +84,13 @@ TEST(StringUtility, GroupsThousands) {
         EXPECT_EQ(StringUtility::NumberWithThousandSeparator(number), text);
 }
 
-TEST(StringUtility, SplitsCodePointsAndDropsThoseAFontLacks) {
-    struct LettersOnly final : Engine::Font {
-        bool HasCharacter(char32_t c) const override { return StringUtility::IsAlphabet(c) || c == U'鮫'; }
-    };
-    const std::u32string codePoints = StringUtility::ToUnicodeCodePoints("a🦈\xE3\x81鮫1Z\xFF");
-    EXPECT_EQ(codePoints, U"a🦈\uFFFD鮫1Z\uFFFD");
-    EXPECT_EQ(StringUtility::TrimUnavailableCharacters(codePoints, LettersOnly()), "a鮫Z");
+using Strings = Tests::GameTest;
+
+TEST_F(Strings, AreSplitIntoCodePointsAndTrimmedToAFont) {
+    const std::u32string codePoints = StringUtility::ToUnicodeCodePoints("a🦈\xE3\x81鮫1é\xFF");
+    EXPECT_EQ(codePoints, U"a🦈\uFFFD鮫1é\uFFFD");
+    const auto latin = Engine::Resources::Require<Engine::Font>("Fonts/Latin");
+    EXPECT_EQ(StringUtility::TrimUnavailableCharacters(codePoints, *latin), "a1é");
 }
 
 } // namespace

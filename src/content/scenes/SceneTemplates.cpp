@@ -1,0 +1,53 @@
+#include "content/scenes/SceneTemplates.h"
+
+#include "app/Launcher.h"
+#include "content/kit/Motion.h"
+#include "content/scenes/SceneParts.h"
+#include "engine/core/Scenes.h"
+#include "framework/core/ResourcePath.h"
+#include "framework/ui/scene/SceneTransition.h"
+#include "home/HomePresenter.h"
+#include "platform/Constants.h"
+
+namespace Vantor {
+namespace {
+
+using namespace Engine;
+
+void BuildLauncher(Object& root) {
+    MakeRootCanvas(root, 0);
+    AddOpenWater(root);
+    AddEmblem(root, {.size = Theme::TEXT_DISPLAY}).text.SetValue(Constants::DISPLAY_APP_NAME);
+    root.Add<Launcher>();
+}
+
+void BuildHome(Object& root) {
+    Object& background = root.AddChild("background");
+    MakeRootCanvas(background, 0);
+    AddOpenWater(background);
+    root.Add<HomePresenter>(AddScreenStack(root));
+}
+
+void BuildLoadingView(Object& root) {
+    MakeRootCanvas(root, Theme::LOADING_SORTING_ORDER);
+    AddOpenWater(root);
+    AddEmblem(root, {.key = "ui_loading", .size = Theme::TEXT_BUTTON, .color = Theme::TEXT_SOFT});
+    root.Add<SceneLoadingView>(AddFade(root, {.showState = "Start",
+                                              .showSeconds = Theme::SCENE_FADE_SECONDS,
+                                              .hideState = "Finish",
+                                              .hideSeconds = Theme::SCENE_FADE_SECONDS}));
+}
+
+void BuildSceneTransition(Object& root) {
+    root.Add<SceneTransition>(SceneTransition::Wiring{.defaultLoadTemplate = {"SceneLoadingView", BuildLoadingView}});
+}
+
+} // namespace
+
+void RegisterScenes() {
+    Scenes::Register("Launcher", BuildLauncher);
+    Scenes::Register("Home", BuildHome);
+    Template::Register(ResourcePath::UI::SCENE_TRANSITION, BuildSceneTransition);
+}
+
+} // namespace Vantor

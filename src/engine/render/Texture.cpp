@@ -1,0 +1,48 @@
+#include "engine/render/Texture.h"
+
+#include "engine/io/File.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+namespace Engine {
+namespace {
+
+Bytes Premultiplied(Bytes pixels) {
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += Bitmap::CHANNELS)
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
+            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * pixels[pixel + 3] + 127) / 255);
+    return pixels;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    return std::make_shared<Texture>(Bitmap::Decode(File::Read(file)));
+}
+
+Texture::~Texture() {
+    if (_uploadedTo)
+        glDeleteTextures(1, &_name);
+}
+
+void Texture::Bind() const {
+    if (_uploadedTo) {
+        glBindTexture(GL_TEXTURE_2D, _name);
+        return;
+    }
+    _uploadedTo = Renderer::Current();
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _picture.size.width, _picture.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Premultiplied(_picture.pixels).data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(unsigned{MOST_SHRINK}));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/ui/Stack.h"
+
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool IsFlexible(const Stack::Slot& slot) {
+    return slot.child->IsFlexible();
+}
+
+bool SharesWidth(const Stack::Slot& slot) {
+    return slot.child->Placement().IsStretched(0);
+}
+
+float FixedWidth(const Stack::Slot& slot) {
+    return SharesWidth(slot) ? 0 : slot.child->Placement().In({}).Size().x;
+}
+
+} // namespace
+
+float Stack::CollectChildren() {
+    _slots.clear();
+    for (const auto& child : Object().Children())
+        if (auto* rect = child->Find<RectTransform>(); rect && child->IsActive() && !rect->Placement().floats)
+            _slots.push_back({rect});
+    return _slots.empty() ? 0 : _options.spacing * static_cast<float>(_slots.size() - 1);
+}
+
+float Column::PreferredHeight(float width) {
+    float height = CollectChildren() + 2 * _options.padding.y;
+    for (Slot& slot : _slots) {
+        slot.area = {.max = {0, slot.child->PreferredHeight(width - 2 * _options.padding.x)}};
+        height += slot.area.max.y;
+    }
+    return height;
+}
+
+std::span<const Stack::Slot> Column::Arrange(const Rect& area) {
+    const float slack = area.Size().y - PreferredHeight(area.Size().x);
+    const auto flexibleCount = static_cast<float>(std::ranges::count_if(_slots, Engine::IsFlexible));
+
+    float top = area.max.y - _options.padding.y;
+    for (Slot& slot : _slots) {
+        const float height =
+            std::max(0.0f, slot.area.Size().y + (Engine::IsFlexible(slot) ? slack / flexibleCount : 0));
+        slot.area = {{area.min.x + _options.padding.x, top - height}, {area.max.x - _options.padding.x, top}};
+        top -= height + _options.spacing;
+    }
+    return _slots;
+}
+
+float Row::PreferredHeight(float width) {
+    float height = 0;
+    for (const Slot& slot : Arrange({.max = {width, 0}}))
+        height = std::max(height, slot.child->PreferredHeight(slot.area.Size().x));
+    return height + 2 * _options.padding.y;
+}
+
+std::span<const Stack::Slot> Row::Arrange(const Rect& area) {
+    float slack = area.Size().x - 2 * _options.padding.x - CollectChildren();
+    for (const Slot& slot : _slots)
+        slack -= FixedWidth(slot);
+    const auto sharingCount = static_cast<float>(std::ranges::count_if(_slots, SharesWidth));
+
+    float left = area.min.x + _options.padding.x + (sharingCount == 0 ? slack / 2 : 0);
+    for (Slot& slot : _slots) {
+        const float width = SharesWidth(slot) ? std::max(0.0f, slack / sharingCount) : FixedWidth(slot);
+        slot.area = {{left, area.min.y + _options.padding.y}, {left + width, area.max.y - _options.padding.y}};
+        left += width + _options.spacing;
+    }
+    return _slots;
+}
+
+} // namespace Engine

@@ -1,0 +1,103 @@
+#include "engine/ui/text/Font.h"
+
+#include "engine/core/Utf8.h"
+#include "engine/io/File.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+/// Every font has it, for what it has no character for.
+constexpr std::uint32_t MISSING_GLYPH = 0;
+
+std::uint32_t fontsMade = 0;
+
+} // namespace
+
+struct Font::Face {
+    explicit Face(Bytes content) : file(std::move(content)) {
+        if (FT_Init_FreeType(&library) != 0)
+            throw std::runtime_error("Cannot start FreeType");
+        if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), 0, &outlines) != 0 ||
+            !stbtt_InitFont(&kerning, file.data(), 0)) {
+            FT_Done_FreeType(library);
+            throw std::runtime_error("Cannot read a font");
+        }
+    }
+    ~Face() { FT_Done_FreeType(library); }
+
+    float InEms(long units) const { return static_cast<float>(units) / outlines->units_per_EM; }
+
+    Bytes file;
+    FT_Library library = nullptr;
+    FT_Face outlines = nullptr;
+    /// FreeType reads only the old kerning table, which recent fonts no longer have.
+    stbtt_fontinfo kerning{};
+};
+
+std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
+    return std::make_shared<Font>(File::Read(file));
+}
+
+Font::Font(Bytes file) : _face(std::make_unique<Face>(std::move(file))), _id(++fontsMade) {}
+
+Font::~Font() = default;
+
+bool Font::HasCharacter(char32_t codePoint) const {
+    return FT_Get_Char_Index(_face->outlines, codePoint) != MISSING_GLYPH;
+}
+
+void Font::SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks) {
+    _fallbacks = std::move(fallbacks);
+    ++_revision;
+}
+
+Glyph Font::FindGlyph(char32_t codePoint) const {
+    const Glyph glyph = FindExactly(codePoint);
+    return glyph.index != MISSING_GLYPH ? glyph : FindExactly(Utf8::REPLACEMENT);
+}
+
+Glyph Font::FindExactly(char32_t codePoint) const {
+    const auto has = [codePoint](const auto& font) { return font->HasCharacter(codePoint); };
+    const auto fallback = has(this) ? _fallbacks.end() : std::ranges::find_if(_fallbacks, has);
+    const Font* font = fallback == _fallbacks.end() ? this : fallback->get();
+    return {font, FT_Get_Char_Index(font->_face->outlines, codePoint)};
+}
+
+float Font::Advance(std::uint32_t glyphIndex) const {
+    FT_Fixed advance = 0;
+    FT_Get_Advance(_face->outlines, glyphIndex, FT_LOAD_NO_SCALE, &advance);
+    return _face->InEms(advance);
+}
+
+float Font::Kerning(std::uint32_t leftIndex, std::uint32_t rightIndex) const {
+    return _face->InEms(
+        stbtt_GetGlyphKernAdvance(&_face->kerning, static_cast<int>(leftIndex), static_cast<int>(rightIndex)));
+}
+
+GlyphPicture Font::Render(std::uint32_t glyphIndex, int pixelsPerEm) const {
+    const FT_Face face = _face->outlines;
+    if (face->size->metrics.y_ppem != pixelsPerEm)
+        FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
+    if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    GlyphPicture picture{.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)},
+                         .left = face->glyph->bitmap_left,
+                         .top = face->glyph->bitmap_top};
+    for (int y = 0; y < picture.size.height; ++y) {
+        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        picture.pixels.insert(picture.pixels.end(), row, row + bitmap.width);
+    }
+    return picture;
+}
+
+} // namespace Engine

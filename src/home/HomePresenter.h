@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/ui/scene/ScenePresenter.h"
+
+namespace Vantor {
+
+/// The root logic of "Home", the game's one scene.
+class HomePresenter final : public ScenePresenter {
+public:
+    explicit HomePresenter(const ScenePresenter::Wiring& scene) : ScenePresenter(scene) {}
+
+private:
+    void OnStart() override;
+    void OnBack() override;
+
+    void PlayBGM();
+};
+
+} // namespace Vantor
