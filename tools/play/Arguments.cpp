@@ -46,10 +46,22 @@ double Arguments::Seconds() {
     return seconds;
 }
 
+Engine::Vec2 Arguments::Point() {
+    const double x = Number();
+    return {x, Number()};
+}
+
 std::string Arguments::Rest() {
     if (IsEmpty())
         throw std::invalid_argument("An argument is missing");
     return std::string(std::exchange(_rest, {}));
+}
+
+std::string Arguments::Text() {
+    std::string text = Rest();
+    for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;)
+        text.replace(at, 2, 1, '\n');
+    return text;
 }
 
 } // namespace Play

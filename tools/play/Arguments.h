@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,11 @@ public:
     double Number();
     /// A number that is not negative.
     double Seconds();
+    Engine::Vec2 Point();
     /// All that is left, spaces included.
     std::string Rest();
+    /// As `Rest`, with a line break for each backslash-n.
+    std::string Text();
 
 private:
     std::string_view _rest;

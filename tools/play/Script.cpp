@@ -2,10 +2,13 @@
 
 #include "engine/core/Numeric.h"
 #include "engine/io/File.h"
+#include "framework/ui/dialogs/CanvasHelper.h"
 #include "play/Arguments.h"
+#include "play/Gestures.h"
 #include "play/Measure.h"
+#include "play/Screens.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <map>
 
@@ -20,12 +23,59 @@ void MoveClock(Player& player, Arguments& arguments) {
     player.Clock().Set(player.Clock().UnixTime() + seconds);
 }
 
+void TapNamed(Player& player, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    Tap(player, name, arguments.IsEmpty() ? 0 : Engine::Truncate(arguments.Number()));
+}
+
+void DragBetween(Player& player, Arguments& arguments) {
+    const Engine::Vec2 from = arguments.Point();
+    Drag(player, from, arguments.Point());
+}
+
+void Expect(Player&, Arguments& arguments) {
+    const std::string expected = arguments.Rest();
+    const std::vector<std::string> texts = VisibleTexts();
+    if (std::ranges::none_of(texts, [&](const std::string& text) { return text.find(expected) != text.npos; }))
+        throw std::runtime_error(fmt::format("The visible texts are: {}", fmt::join(texts, " | ")));
+}
+
+void PrintLines(Player& player, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        player.Output() << line << '\n';
+}
+
+/// "TITLE | BODY" or "BODY", each a text or the key of one.
+void OpenBox(Arguments& arguments, bool hasCancel) {
+    const std::string text = arguments.Text();
+    const std::size_t bar = text.find(" | ");
+    const std::string title = bar == text.npos ? "" : text.substr(0, bar);
+    const std::string body = bar == text.npos ? text : text.substr(bar + 3);
+    using namespace Vantor::CanvasHelper;
+    if (!(hasCancel ? OpenMessageBoxOkCancelWithKey(FindStack(), title, body, {}, {})
+                    : OpenMessageBoxOkWithKey(FindStack(), title, body, {})))
+        throw std::runtime_error("This scene shows no screens");
+}
+
 const std::map<std::string, Command> COMMANDS = {
+    {"ask", [](Player&, Arguments& args) { OpenBox(args, true); }},
+    {"back", [](Player& player, Arguments&) { Back(player); }},
     {"clock", MoveClock},
+    {"drag", DragBetween},
+    {"erase", [](Player& player, Arguments&) { Erase(player); }},
+    {"expect", Expect},
     {"measure", [](Player& player, Arguments& args) { player.Output() << Measure(player, args.Seconds()) << '\n'; }},
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
+    {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
+    {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},
     {"shot", [](Player& player, Arguments& args) { Engine::File::Write(args.Rest(), player.Shot().EncodePng()); }},
+    {"tap", TapNamed},
+    {"tell", [](Player&, Arguments& args) { OpenBox(args, false); }},
+    {"texts", [](Player& player, Arguments&) { PrintLines(player, VisibleTexts()); }},
+    {"touch", [](Player& player, Arguments& args) { Touch(player, args.Point()); }},
+    {"type", [](Player& player, Arguments& args) { Type(player, args.Text()); }},
+    {"until", [](Player& player, Arguments& args) { RunUntil(player, args.Word()); }},
     {"wait", [](Player& player, Arguments& args) { player.Wait(args.Seconds()); }},
 };
 
@@ -54,7 +104,8 @@ void RunScript(Player& player, std::istream& script) {
             RunLine(player, line);
             player.Output().flush();
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("line {}: {}\n  {}", number, line, error.what()));
+            throw std::runtime_error(fmt::format("line {}: {}\n  {}\n  Open screens: [{}]", number, line, error.what(),
+                                                 fmt::join(OpenScreens(), ", ")));
         }
     }
 }
