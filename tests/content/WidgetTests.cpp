@@ -250,6 +250,38 @@ TEST_F(Widgets, TextStillDrawsAfterMoreGlyphsThanTheAtlasHolds) {
     EXPECT_NEAR(Ink(Bounds(body)), before, 2);
 }
 
+TEST_F(Widgets, PicturesAreDrawnUprightFilledFromTheLeftMaskedAndFaded) {
+    // Red above blue, each two pixels high.
+    Bitmap flag{.size = {4, 4}};
+    for (int pixel = 0; pixel < 16; ++pixel)
+        for (const bool isFull : {pixel < 8, false, pixel >= 8, true})
+            flag.pixels.push_back(isFull ? 255 : 0);
+    const SpriteAtlas::Source sources[] = {{"other", Bitmap::Blank({20, 30})}, {"flag", flag}};
+    const auto texture = std::make_shared<Texture>(flag);
+
+    // Without a scaler, a unit is a pixel.
+    Object& canvas = Stage::SceneRoot().AddChild("canvas");
+    MakeScreen(canvas);
+    canvas.Get<Canvas>().SetSortingOrder(1);
+    AddShape(canvas, "black", Rgb(0), 0);
+    const auto square = [](float left) { return Placement::At({0, 1}, Vec2(100), {left, 0}); };
+    AddRect(canvas, "raw", square(0)).Add<RawImage>().SetTexture(texture);
+    AddRect(canvas, "filled", square(100))
+        .Add<Image>(Image::Options{SpriteAtlas(sources).GetSprite("flag")})
+        .SetFillAmount(0.5f);
+    Object& mask = AddRect(canvas, "mask", square(200));
+    mask.Add<RectMask>();
+    mask.Add<CanvasGroup>().SetAlpha(0.5f);
+    AddRect(mask, "wide", Placement::Inset(-100, 0)).Add<Image>(Image::Options{Sprite::Whole(texture)});
+    player.Step();
+
+    const Bitmap picture = player.Shot();
+    const std::tuple<int, int, std::uint32_t> expected[] = {
+        {50, 25, 0xFF0000}, {50, 75, 0x0000FF}, {140, 25, 0xFF0000}, {160, 25, 0}, {299, 75, 0x000080}, {300, 75, 0}};
+    for (const auto& [x, y, color] : expected)
+        EXPECT_LT(glm::distance(picture.At(x, y), Rgb(color)), 0.02f) << x << ", " << y;
+}
+
 class AtSize : public Tests::ScreenTest, public testing::WithParamInterface<Size> {
 protected:
     AtSize() : ScreenTest({.screen = GetParam()}) {}

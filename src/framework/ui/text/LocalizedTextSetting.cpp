@@ -30,10 +30,12 @@ void LocalizedTextSetting::ApplyTextSetting(const OverrideSetting& setting) cons
 
 void LocalizedTextSetting::OverwriteTextSetting(Engine::Text& text, const OverrideSetting& setting) {
     Engine::TextStyle& style = text.Style();
-    if (setting.fontSize)
-        style.size = static_cast<float>(*setting.fontSize);
-    style.lineSpacing = setting.lineSpace.value_or(style.lineSpacing);
-    style.bestFit = setting.bestFit.value_or(style.bestFit);
+    if (setting.OverwriteFontSize())
+        style.size = static_cast<float>(setting.FontSize());
+    if (setting.OverwriteLineSpace())
+        style.lineSpacing = setting.LineSpace();
+    if (setting.OverwriteBestFit())
+        style.bestFit = setting.BestFit();
 }
 
 } // namespace Vantor

@@ -25,6 +25,14 @@ public:
         std::optional<float> lineSpace;
         std::optional<bool> bestFit;
 
+        const std::vector<LanguageType>& TargetLanguage() const { return targetLanguages; }
+        bool OverwriteFontSize() const { return fontSize.has_value(); }
+        int FontSize() const { return fontSize.value_or(20); }
+        bool OverwriteLineSpace() const { return lineSpace.has_value(); }
+        float LineSpace() const { return lineSpace.value_or(1); }
+        bool OverwriteBestFit() const { return bestFit.has_value(); }
+        bool BestFit() const { return bestFit.value_or(false); }
+
         bool IsMatched(LanguageType language) const;
     };
 
