@@ -2,9 +2,12 @@
 
 #include "desktop/services/AnalyticsFile.h"
 #include "desktop/services/CrashFile.h"
+#include "desktop/services/CurlHttpClient.h"
 #include "desktop/services/DesktopApplication.h"
 #include "desktop/services/DesktopDevice.h"
+#include "desktop/services/DesktopMobileServices.h"
 #include "desktop/services/DesktopPlugin.h"
+#include "desktop/services/HttpRemoteConfig.h"
 #include "engine/core/Runtime.h"
 
 namespace Desktop {
@@ -25,7 +28,10 @@ public:
 
     explicit Host(const Options& options);
 
-    void Step(std::chrono::nanoseconds elapsed) { _runtime.Step(elapsed); }
+    void Step(std::chrono::nanoseconds elapsed) {
+        _http.Poll();
+        _runtime.Step(elapsed);
+    }
 
     bool IsPaused() const { return _runtime.IsPaused(); }
     void SetPaused(bool paused) { _runtime.SetPaused(paused); }
@@ -38,6 +44,9 @@ private:
     DesktopPlugin _plugin;
     AnalyticsFile _analytics;
     CrashFile _crashFile;
+    CurlHttpClient _http;
+    HttpRemoteConfig _remoteConfig;
+    DesktopMobileServices _mobileServices;
     /// Last, so that the game ends while every service is still there.
     Engine::Runtime _runtime;
 };
