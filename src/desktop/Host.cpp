@@ -16,6 +16,7 @@ Engine::AudioDevice OpenAudio(Engine::AudioOutput output) {
 Host::Host(const Options& options)
     : _device(options.device), _application(Environment::Settings(), options.dataFolder, options.open),
       _plugin(options.picturesFolder), _analytics(options.dataFolder), _crashFile(options.dataFolder),
+      _remoteConfig({.url = _application.Settings().remoteConfigUrl}, options.dataFolder),
       _audio(OpenAudio(options.sound)),
       _runtime({.resourceFolder = Environment::ResourceFolder(),
                 .seed = options.seed,
@@ -25,6 +26,7 @@ Host::Host(const Options& options)
                 }}) {}
 
 void Host::Step(std::chrono::nanoseconds elapsed) {
+    _http.Poll();
     _runtime.Step(elapsed);
     Engine::AudioDevice::Current().Update();
 }

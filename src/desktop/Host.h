@@ -2,10 +2,13 @@
 
 #include "desktop/services/AnalyticsFile.h"
 #include "desktop/services/CrashFile.h"
+#include "desktop/services/CurlHttpClient.h"
 #include "desktop/services/DesktopApplication.h"
 #include "desktop/services/DesktopDevice.h"
 #include "desktop/services/DesktopKeyboard.h"
+#include "desktop/services/DesktopMobileServices.h"
 #include "desktop/services/DesktopPlugin.h"
+#include "desktop/services/HttpRemoteConfig.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 
@@ -42,6 +45,9 @@ private:
     DesktopPlugin _plugin;
     AnalyticsFile _analytics;
     CrashFile _crashFile;
+    CurlHttpClient _http;
+    HttpRemoteConfig _remoteConfig;
+    DesktopMobileServices _mobileServices;
     Engine::AudioDevice _audio;
     /// Last, so that the game ends while every service is still there.
     Engine::Runtime _runtime;
