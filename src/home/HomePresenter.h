@@ -11,6 +11,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnPause(bool paused) override;
     void OnBack() override;
 
     void PlayBGM();

@@ -17,10 +17,12 @@ grep -qE '^frames=30 median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ step_ms=[0-
     "$work/output" || fail "measure printed: $(cat "$work/output")"
 [[ $(od -An -j16 -N8 -tx1 "$work/a shot.png") == " 00 00 01 68 00 00 03 20" ]] || fail "the shot is not 360x800"
 
-for bad in "jump" "wait" "wait soon" "wait -1" "wait 1 2" "shot $work/missing/shot.png"; do
+for bad in "jump" "wait" "wait soon" "wait -1" "wait 1 2" "until Nowhere" "tap nothing" "expect Nothing" "type a" "shot $work/missing/shot.png"; do
     status=0
     printf 'wait 0\n%s\nshot %s\n' "$bad" "$work/never.png" | "$play" - 2>"$work/errors" || status=$?
     ((status == 1)) && grep -qF "line 2: $bad" "$work/errors" && [[ ! -e $work/never.png ]] ||
         fail "\"$bad\" gave status $status and: $(cat "$work/errors")"
 done
+printf 'until Home\nback\nuntil MessageBoxOkCancel\ntap blocker\n' | "$play" - 2>"$work/errors" && fail "a covered tap passed"
+grep -qF "Open screens: [MessageBoxOkCancel]" "$work/errors" || fail "a failure printed: $(cat "$work/errors")"
 refuses "Cannot read the script" "$play" "$work/none"
