@@ -37,6 +37,7 @@ public:
     void SetPaused(bool paused);
 
     bool WantsToQuit() const { return _application.WantsToQuit(); }
+    bool HasFailed() const { return _application.HasFailed(); }
 
 private:
     DesktopDevice _device;

@@ -38,7 +38,7 @@ int Play(const Options& options) {
 
     Vantor::StartGame();
     WindowLoop(window, host).Run();
-    return 0;
+    return host.HasFailed() ? 1 : 0;
 }
 
 } // namespace

@@ -16,6 +16,11 @@ refuses "Cannot use the data folder" "$game" --data-dir "$work/file/below"
 refuses "No display" env SDL_VIDEODRIVER=offscreen "$game"
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 
+mkdir "$work/broken"
+cp -r "$game" "$build/resources" "$work/broken"
+rm "$work"/broken/resources/Master/StringMaster_*
+refuses "Master/StringMaster_en" "$work/broken/korrino"
+
 has_window() {
     [[ $(xdotool search --onlyvisible --name '^Korrino$' getwindowgeometry 2>/dev/null) == *"Geometry: $1"* ]]
 }

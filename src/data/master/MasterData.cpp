@@ -30,7 +30,7 @@ Master LoadMaster(std::initializer_list<std::string> fileNames) {
     } catch (const Engine::JsonError& error) {
         problem = error.what();
     }
-    Engine::Application::Current().Quit();
+    Engine::Application::Current().QuitWithFailure();
     throw std::runtime_error(fmt::format("The game cannot run without the resource \"{}\". {}", path, problem));
 }
 

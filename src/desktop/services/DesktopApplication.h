@@ -21,14 +21,17 @@ public:
     std::filesystem::path PersistentDataPath() const override { return _dataFolder; }
     void OpenUrl(std::string_view url) override { _open(std::string(url)); }
     void Quit() override { _wantsToQuit = true; }
+    void QuitWithFailure() override { _wantsToQuit = _hasFailed = true; }
 
     bool WantsToQuit() const { return _wantsToQuit; }
+    bool HasFailed() const { return _hasFailed; }
 
 private:
     Engine::AppSettings _settings;
     std::filesystem::path _dataFolder;
     Opener _open;
     bool _wantsToQuit = false;
+    bool _hasFailed = false;
 };
 
 } // namespace Desktop

@@ -35,6 +35,8 @@ public:
     virtual void OpenUrl(std::string_view url) = 0;
     /// Ends the process after this frame, delivering a pause first.
     virtual void Quit() = 0;
+    /// As `Quit`, for a game that cannot go on: the process ends as having failed.
+    virtual void QuitWithFailure() = 0;
 };
 
 } // namespace Engine
