@@ -39,8 +39,8 @@ std::set<std::string_view> PlaceholdersOf(const Entry& entry, std::string_view t
         const std::string_view inside = text.substr(open + 1, close - open - 1);
         const std::size_t colon = inside.find(':');
         entry.Require(IsMadeOf(inside.substr(0, colon), "0123456789") &&
-                          (colon == inside.npos || IsMadeOf(inside.substr(colon + 1), "0.")),
-                      "a placeholder looks like {0}, {0:00} or {0:0.0}");
+                          (colon == inside.npos || IsMadeOf(inside.substr(colon + 1), "0#,.")),
+                      "a placeholder looks like {0}, {0:00}, {0:0.0} or {0:#,0.#}");
         placeholders.insert(inside);
         text.remove_prefix(close + 1);
     }

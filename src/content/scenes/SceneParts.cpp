@@ -4,6 +4,7 @@
 #include "content/kit/Sheet.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/input/ScreenFitters.h"
+#include "platform/Constants.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -72,15 +73,16 @@ void AddOpenWater(Object& parent) {
         AddBubble(water.Object(), number);
 }
 
-TextWidget AddEmblem(Object& parent, TextOptions caption) {
+void AddEmblem(Object& parent) {
     Image& shark = AddPicture(parent, "emblem", "pictures/emblem", Placement::At(CENTER, {640, 320}, {0, 160}));
     AddMotion(shark.Object(), [](Transform& transform) {
         const float time = Cycle(2.6);
         transform.SetLocalPosition({0, 14 * Wave(time), 0});
         transform.SetLocalRotation(glm::angleAxis(glm::radians(2.5f * Wave(time + 0.25f)), Vec3(0, 0, 1)));
     });
-    caption.placement = Placement::At(CENTER, {Theme::PANEL_WIDTH, 200}, {0, -120});
-    return AddText(parent, "caption", caption);
+    const Placement below = Placement::At(CENTER, {Theme::PANEL_WIDTH, 200}, {0, -120});
+    AddText(parent, "name", {.size = Theme::TEXT_DISPLAY, .placement = below})
+        .text.SetValue(Constants::DISPLAY_APP_NAME);
 }
 
 } // namespace Vantor

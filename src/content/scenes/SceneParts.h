@@ -14,7 +14,7 @@ ScenePresenter::Wiring AddScreenStack(Engine::Object& scene);
 /// Open water, lit from above, with a few rising bubbles. It fills `parent`.
 void AddOpenWater(Engine::Object& parent);
 
-/// The game's shark, swimming on the spot a little above the middle of `parent`, and under it a line of text.
-TextWidget AddEmblem(Engine::Object& parent, TextOptions caption);
+/// The game's shark, swimming on the spot a little above the middle of `parent`, with the game's name under it.
+void AddEmblem(Engine::Object& parent);
 
 } // namespace Vantor

@@ -7,7 +7,6 @@
 #include "framework/core/ResourcePath.h"
 #include "framework/ui/scene/SceneTransition.h"
 #include "home/HomePresenter.h"
-#include "platform/Constants.h"
 
 namespace Vantor {
 namespace {
@@ -17,7 +16,7 @@ using namespace Engine;
 void BuildLauncher(Object& root) {
     MakeRootCanvas(root, 0);
     AddOpenWater(root);
-    AddEmblem(root, {.size = Theme::TEXT_DISPLAY}).text.SetValue(Constants::DISPLAY_APP_NAME);
+    AddEmblem(root);
     root.Add<Launcher>();
 }
 
@@ -31,7 +30,11 @@ void BuildHome(Object& root) {
 void BuildLoadingView(Object& root) {
     MakeRootCanvas(root, Theme::LOADING_SORTING_ORDER);
     AddOpenWater(root);
-    AddEmblem(root, {.key = "ui_loading", .size = Theme::TEXT_BUTTON, .color = Theme::TEXT_SOFT});
+    AddEmblem(root);
+    AddText(root, "loading",
+            {.key = "ui_loading",
+             .color = Theme::TEXT_SOFT,
+             .placement = Placement::At(CENTER, {Theme::PANEL_WIDTH, 100}, {0, -300})});
     root.Add<SceneLoadingView>(AddFade(root, {.showState = "Start",
                                               .showSeconds = Theme::SCENE_FADE_SECONDS,
                                               .hideState = "Finish",

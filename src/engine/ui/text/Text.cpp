@@ -95,7 +95,11 @@ void Text::PopulateMesh(UiMesh& mesh, const PaintContext& context) {
     mesh.isText = true;
     for (std::size_t number = 0; number < _layout.Lines().size(); ++number) {
         const Vec2 corner = LineCorner(number);
-        if (corner.y < context.visible.min.y || corner.y - LineHeight() > context.visible.max.y)
+        // A line fades as it slides out of a mask, which leaves no slivers of glyphs at the edge.
+        const float inView =
+            std::min(corner.y, context.visible.max.y) - std::max(corner.y - LineHeight(), context.visible.min.y);
+        const Engine::Color color = Color() * Vec4(1, 1, 1, glm::smoothstep(0.3f, 0.9f, inView / LineHeight()));
+        if (!(color.a > 0))
             continue;
         const float baseline = corner.y - LineHeight() / 2 - BASELINE_BELOW_MIDDLE_EMS * _fittedSize;
 
@@ -106,7 +110,7 @@ void Text::PopulateMesh(UiMesh& mesh, const PaintContext& context) {
                 continue;
             QuadColors colors;
             for (std::size_t i = 0; i < colors.size(); ++i)
-                colors[i] = _characterColors.empty() ? Color() : Color() * _characterColors[index][i];
+                colors[i] = _characterColors.empty() ? color : color * _characterColors[index][i];
             const Vec2 pen(corner.x + character.x * _fittedSize, baseline);
             mesh.AddQuad({pen + entry->area.min * _fittedSize, pen + entry->area.max * _fittedSize}, entry->uv, colors);
         }
