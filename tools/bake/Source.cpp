@@ -1,5 +1,6 @@
 #include "bake/Source.h"
 
+#include "engine/core/Trim.h"
 #include "engine/core/Utf8.h"
 
 #include <fmt/core.h>
@@ -14,13 +15,12 @@ void Line::Require(bool holds, std::string_view subject, std::string_view proble
 }
 
 Source ToSource(std::string_view fileName, std::string_view content) {
-    constexpr const char* SPACE = " \t\r";
     Source source;
     std::istringstream stream{std::string(content)};
     int number = 0;
     for (std::string text; std::getline(stream, text);) {
         ++number;
-        text.erase(text.find_last_not_of(SPACE) + 1).erase(0, text.find_first_not_of(SPACE));
+        text = Engine::Trim(text);
         if (text.empty() || text.starts_with('#'))
             continue;
         const Line& line = source.emplace_back(fmt::format("{}:{}", fileName, number), text);

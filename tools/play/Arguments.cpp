@@ -1,42 +1,33 @@
 #include "play/Arguments.h"
 
+#include "engine/core/ParseNumber.h"
+#include "engine/core/Trim.h"
+
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
 namespace Play {
-namespace {
 
-constexpr std::string_view SPACE = " \t\r";
-
-std::string_view Trim(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
-    return text.substr(0, text.find_last_not_of(SPACE) + 1);
-}
-
-} // namespace
+using Engine::Trim;
 
 Arguments::Arguments(std::string_view line) : _rest(Trim(line)) {}
 
 std::string Arguments::Word() {
     const std::string_view line = _rest;
-    const std::string word = Rest().substr(0, line.find_first_of(SPACE));
+    const std::string word = Rest().substr(0, line.find_first_of(Engine::WHITE_SPACE));
     _rest = Trim(line.substr(word.size()));
     return word;
 }
 
 double Arguments::Number() {
     const std::string word = Word();
-    const char* end = word.data() + word.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(word.data() + word.starts_with('+'), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number))
+    const auto number = Engine::ParseNumber<double>(word.substr(word.starts_with('+')));
+    if (!number || !std::isfinite(*number))
         throw std::invalid_argument(fmt::format("\"{}\" is not a number", word));
-    return number;
+    return *number;
 }
 
 double Arguments::Seconds() {

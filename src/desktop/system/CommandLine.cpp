@@ -1,12 +1,11 @@
 #include "desktop/system/CommandLine.h"
 
 #include "BuildSettings.h"
+#include "engine/core/ParseNumber.h"
 
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
-
-#include <charconv>
 
 namespace Desktop {
 namespace {
@@ -15,9 +14,8 @@ constexpr int SHORTEST_SIDE = 120;
 constexpr int LONGEST_SIDE = 8192;
 
 int ParseSide(std::string_view text) {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end || side < SHORTEST_SIDE || side > LONGEST_SIDE)
+    const int side = Engine::ParseNumber<int>(text).value_or(0);
+    if (side < SHORTEST_SIDE || side > LONGEST_SIDE)
         throw CLI::ValidationError(
             fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}", SHORTEST_SIDE, LONGEST_SIDE));
     return side;

@@ -1,19 +1,15 @@
 #include "framework/core/ApplicationVersion.h"
 
 #include "engine/core/Numeric.h"
+#include "engine/core/ParseNumber.h"
+#include "engine/core/Trim.h"
 
 #include <fmt/core.h>
-
-#include <charconv>
 
 namespace Vantor {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(WHITE_SPACE), text.size()));
-    return text.substr(0, text.find_last_not_of(WHITE_SPACE) + 1);
-}
+using Engine::Trim;
 
 bool IsSign(char c) {
     return c == '+' || c == '-';
@@ -35,9 +31,7 @@ int ParsePart(std::string_view part) {
 
     std::string number = std::string(sign == '-' ? "-" : "").append(part);
     std::erase(number, ',');
-    int value = 0; // Stays 0 when the number is empty or too large.
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    return Engine::ParseNumber<int>(number).value_or(0);
 }
 
 } // namespace

@@ -1,18 +1,13 @@
 #include "framework/core/StringUtility.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/text/Font.h"
-
-#include <fmt/format.h>
 
 namespace Vantor::StringUtility {
 
 std::string NumberWithThousandSeparator(std::int64_t number) {
-    std::string text = fmt::to_string(number);
-    const int firstDigit = number < 0 ? 1 : 0;
-    for (auto place = std::ssize(text) - 3; place > firstDigit; place -= 3)
-        text.insert(place, 1, ',');
-    return text;
+    return Engine::Format("{0:#,0}", number);
 }
 
 std::u32string ToUnicodeCodePoints(std::string_view source) {
