@@ -5,14 +5,23 @@
 
 namespace Engine {
 
-/// How the world is drawn at one level of quality.
+/// How the world is drawn at one level of quality. Screens are drawn at full resolution whatever it says.
 struct RenderPipelineAsset {
     std::string name;
+    /// The world's resolution as a fraction of the screen's.
+    float renderScale = 1;
+    /// 1 for none; 2 or 4.
+    int multisampling = 1;
+    bool lightShafts = true;
+    bool caustics = true;
+    bool shadows = true;
+    /// Multiplies the screen height that a level of detail needs: above 1 drops to lighter meshes sooner.
+    float lodBias = 1;
 };
 
 namespace RenderPipeline {
 
-/// The pipeline in force; null until one is set.
+/// The pipeline in force; null until one is set, when the world is drawn as the default asset says.
 const std::shared_ptr<const RenderPipelineAsset>& Default();
 void SetDefault(std::shared_ptr<const RenderPipelineAsset> pipeline);
 

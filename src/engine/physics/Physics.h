@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+#include "engine/core/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace Engine {
+
+class Collider;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec3 point{0};
+    Vec3 normal{0};
+    float distance = 0;
+};
+
+/// The rigid-body world, stepped by the runtime after each round of `OnFixedUpdate`. Queries see every enabled
+/// collider of an active object as of the last step or the last move made through `Rigidbody` or `Collider`.
+/// Layer masks have one bit a layer (see `Layers`). No query allocates.
+class Physics : public Service<Physics> {
+public:
+    Physics();
+    ~Physics();
+
+    /// Fills `hits` with up to its size of the colliders that the ray meets within `maxDistance`, nearest first, and
+    /// returns how many. A ray of length 0 meets nothing.
+    static int RaycastNonAlloc(Vec3 origin, Vec3 direction, std::span<RaycastHit> hits, float maxDistance,
+                               std::uint32_t layerMask);
+    /// Fills `colliders` with up to its size of the colliders that overlap the sphere, and returns how many.
+    static int OverlapSphereNonAlloc(Vec3 center, float radius, std::span<Collider*> colliders,
+                                     std::uint32_t layerMask);
+
+    /// Whether bodies on these two layers push each other; all pairs do until told otherwise.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+
+    /// Moves every body by one step of `seconds`.
+    void Step(float seconds);
+
+    struct World;
+    World& Internal() { return *_world; }
+
+private:
+    std::unique_ptr<World> _world;
+};
+
+} // namespace Engine

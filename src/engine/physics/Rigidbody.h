@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// Moves its object by the physics world, with the colliders on the object as its shape. The object's transform is
+/// set from the body after every step, and between steps is interpolated for drawing only (see `DrawnPose`).
+class Rigidbody final : public Component {
+public:
+    struct Options {
+        /// In kilograms.
+        float mass = 1;
+        /// Fraction of the velocity lost per second.
+        float drag = 0;
+        float angularDrag = 0.05f;
+        bool useGravity = true;
+        /// Moved only by code, never by forces or collisions.
+        bool isKinematic = false;
+        bool freezeRotation = false;
+    };
+
+    explicit Rigidbody(Options options);
+    ~Rigidbody() override;
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    Quat Rotation() const;
+    void SetRotation(Quat rotation);
+
+    /// Metres per second.
+    Vec3 Velocity() const;
+    void SetVelocity(Vec3 velocity);
+    Vec3 AngularVelocity() const;
+    void SetAngularVelocity(Vec3 radiansPerSecond);
+    /// Adds to the velocity at once, whatever the mass.
+    void AddVelocityChange(Vec3 change);
+
+    const Options& Settings() const { return _options; }
+
+    /// Where the object should be drawn this frame: between the last two steps.
+    Vec3 DrawnPosition() const;
+    Quat DrawnRotation() const;
+
+    struct Body;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    Options _options;
+    std::unique_ptr<Body> _body;
+};
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// Draws a mesh at its object's transform, in every camera that sees the object's layer.
+class MeshRenderer final : public Component {
+public:
+    /// One level of detail: drawn while the mesh's bounds cover at least this fraction of the screen's height.
+    struct Lod {
+        std::shared_ptr<const Mesh> mesh;
+        float minScreenHeight = 0;
+    };
+
+    /// From the most detailed level to the least; below the last level's height nothing is drawn.
+    MeshRenderer(std::vector<Lod> lods, std::shared_ptr<const Material> material);
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material)
+        : MeshRenderer(std::vector<Lod>{{std::move(mesh), 0}}, std::move(material)) {}
+
+    std::span<const Lod> Lods() const { return _lods; }
+    const std::shared_ptr<const Material>& Material() const { return _material; }
+    void SetMaterial(std::shared_ptr<const Engine::Material> material) { _material = std::move(material); }
+
+    /// What the material's kind reads; see `Material::Kind`.
+    Vec4 Parameters() const { return _parameters; }
+    void SetParameters(Vec4 parameters) { _parameters = parameters; }
+
+    /// The active renderers, in no order.
+    static std::span<MeshRenderer* const> Active();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::vector<Lod> _lods;
+    std::shared_ptr<const Engine::Material> _material;
+    Vec4 _parameters{0};
+};
+
+/// Draws one mesh many times, at places that its owner rewrites every frame: a school of fish, a cloud of particles.
+/// The places are in world space; the renderer's own transform is not applied.
+class InstancedRenderer final : public Component {
+public:
+    struct Instance {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        float scale = 1;
+        /// What the material's kind reads, for this instance.
+        Vec4 parameters{0};
+    };
+
+    InstancedRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
+
+    /// Kept until it is set again. Its capacity is kept too, so a steady number of instances allocates nothing.
+    std::vector<Instance>& Instances() { return _instances; }
+    std::span<const Instance> Instances() const { return _instances; }
+
+    const std::shared_ptr<const Mesh>& Mesh() const { return _mesh; }
+    const std::shared_ptr<const Material>& Material() const { return _material; }
+
+    static std::span<InstancedRenderer* const> Active();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::shared_ptr<const Engine::Mesh> _mesh;
+    std::shared_ptr<const Engine::Material> _material;
+    std::vector<Instance> _instances;
+};
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class Camera;
+class VirtualCamera;
+
+/// Sits beside the world `Camera` and moves it, after everything else of the frame, to the live virtual camera: the
+/// active one of the highest priority (the last activated among equals). When that changes it blends over
+/// `blendSeconds`, easing in and out. The shake of `CameraImpulse` is added on top. The camera is then kept
+/// `clearance` metres above the ground and below the water's surface.
+class CameraBrain final : public Component {
+public:
+    static constexpr int EXECUTION_ORDER = 1000;
+
+    struct Options {
+        float blendSeconds = 1;
+        float clearance = 0.3f;
+        /// The layers that the camera stays out of.
+        std::uint32_t groundMask = 0;
+        /// The camera stays this far below it; no limit when it is not set.
+        float ceilingY = 1e9f;
+    };
+
+    explicit CameraBrain(Options options);
+
+    VirtualCamera* Live() const { return _live.Get(); }
+    bool IsBlending() const;
+    void SetCeilingY(float y) { _options.ceilingY = y; }
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    Options _options;
+    Camera* _camera = nullptr;
+    Ref<VirtualCamera> _live;
+    Vec3 _blendFromPosition{0};
+    Quat _blendFromRotation{1, 0, 0, 0};
+    float _blendFromFieldOfView = 50;
+    float _blendSeconds = 0;
+};
+
+/// Emits shakes that the `CameraBrain` adds to the camera: a decaying tremor of `amplitude` metres and
+/// `angle` degrees at `frequency` hertz, over `seconds`.
+class CameraImpulse final : public Component {
+public:
+    struct Options {
+        float amplitude = 0.05f;
+        float angle = 2;
+        float frequency = 12;
+        float seconds = 0.6f;
+    };
+
+    explicit CameraImpulse(Options options);
+
+    void GenerateImpulse();
+
+    /// The sum of every running shake, now.
+    static Vec3 Offset();
+    static Vec3 EulerOffset();
+
+private:
+    Options _options;
+};
+
+} // namespace Engine
