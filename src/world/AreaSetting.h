@@ -31,9 +31,9 @@ public:
     };
 
     explicit AreaSetting(Wiring wiring)
-        : _defaultCameraTransform(wiring.defaultCameraTransform),
-          _waterSurfacePositionY(wiring.waterSurfacePositionY), _waterMaterial(std::move(wiring.waterMaterial)),
-          _sharkPaths(std::move(wiring.sharkPaths)), _hiddenDecorations(std::move(wiring.hiddenDecorations)) {}
+        : _defaultCameraTransform(wiring.defaultCameraTransform), _waterSurfacePositionY(wiring.waterSurfacePositionY),
+          _waterMaterial(std::move(wiring.waterMaterial)), _sharkPaths(std::move(wiring.sharkPaths)),
+          _hiddenDecorations(std::move(wiring.hiddenDecorations)) {}
 
     Engine::Transform& DefaultCameraTransform() const { return _defaultCameraTransform; }
     float WaterSurfacePositionY() const { return _waterSurfacePositionY; }

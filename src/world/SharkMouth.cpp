@@ -31,8 +31,8 @@ bool SharkMouth::CheckCollisionWithFish() {
     const Engine::Transform& mouth = _collider.Transform();
     const Engine::Vec3 scale = glm::abs(mouth.Scale());
     const float radius = _collider.Radius() * std::max({scale.x, scale.y, scale.z});
-    const int found = Engine::Physics::OverlapSphereNonAlloc(mouth.ToWorld(_collider.Center()), radius,
-                                                             _colliderBuffer, static_cast<std::uint32_t>(LayerMask::Fish()));
+    const int found = Engine::Physics::OverlapSphereNonAlloc(mouth.ToWorld(_collider.Center()), radius, _colliderBuffer,
+                                                             static_cast<std::uint32_t>(LayerMask::Fish()));
     for (int index = 0; index < found; ++index)
         GameService::FeedManager().RemoveFish(_colliderBuffer[index]->Object());
     if (found > 0)

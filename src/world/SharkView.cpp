@@ -35,8 +35,7 @@ void SharkView::Initialize(std::shared_ptr<UserSharkData> sharkData, Vantor::Sha
     const auto row = MasterData::SharkMaster().Find(_sharkData->SharkType());
     if (!row)
         throw std::invalid_argument("A shark of a species that the shark table lacks");
-    const std::int32_t age =
-        Engine::ClampToInt32(Engine::SaturatingSubtract(currentUnixTime, _sharkData->CreateAt()));
+    const std::int32_t age = Engine::ClampToInt32(Engine::SaturatingSubtract(currentUnixTime, _sharkData->CreateAt()));
     _scale = row->CalcScale(age);
     Transform().SetLocalScale(Engine::Vec3(_scale));
     _approximateLength = _boxCollider.Size().z;
