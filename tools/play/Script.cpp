@@ -7,6 +7,7 @@
 #include "play/Gestures.h"
 #include "play/Measure.h"
 #include "play/Screens.h"
+#include "play/Tank.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,7 @@ void OpenBox(Arguments& arguments, bool hasCancel) {
 }
 
 const std::map<std::string, Command> COMMANDS = {
+    {"area", GoToArea},
     {"ask", [](Player&, Arguments& args) { OpenBox(args, true); }},
     {"back", [](Player& player, Arguments&) { Back(player); }},
     {"clock", MoveClock},
@@ -70,6 +72,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},
     {"shot", [](Player& player, Arguments& args) { Engine::File::Write(args.Rest(), player.Shot().EncodePng()); }},
+    {"stock", StockTank},
     {"tap", TapNamed},
     {"tell", [](Player&, Arguments& args) { OpenBox(args, false); }},
     {"texts", [](Player& player, Arguments&) { PrintLines(player, VisibleTexts()); }},
