@@ -24,7 +24,7 @@ public:
     struct Shape;
 
 protected:
-    Collider() = default;
+    Collider();
 
     /// The shape at scale 1 in the object's own space.
     virtual std::unique_ptr<Shape> MakeShape() const = 0;
