@@ -308,29 +308,30 @@ void DressKelp(Scenery& scenery, const SandField& field) {
 // The wreck: a broken hull and its mast in deep blue.
 void DressWreck(Scenery& scenery, const SandField& field) {
     const Vec3 wood{0.2f, 0.14f, 0.085f};
-    // The stern half lies on its side off to the right, its broken end toward the camera.
+    // The stern half lies under the giants' box, heeled over toward the camera so that its open hold shows, its
+    // broken end to the right.
     const HullOptions stern{.seed = 3};
-    const Quat sternTurn = Yaw(125) * AxisAngle({1, 0, 0}, 16);
+    const Quat sternTurn = Yaw(15) * AxisAngle({1, 0, 0}, -50);
     Object& hull = scenery.Place("hull", CachedLods("hull stern", {{0, 0}}, [&](int) { return Hull(stern); }),
-                                 scenery.Materials().wood, Scenery::OnFloor(field, {23, 50}, 1.2f), sternTurn);
+                                 scenery.Materials().wood, Scenery::OnFloor(field, {-8, 45}, 0.6f), sternTurn);
     const float endX = stern.length * stern.breakAt;
     Scenery::ObstacleBox(hull, {endX * 0.5f, stern.depth * 0.5f, 0}, {endX, stern.depth + 1, stern.beam});
-    Object& mast = scenery.Place("mast", CachedLods("mast standing", {{0, 0}}, [&](int) { return Mast(3, 14, wood); }),
-                                 scenery.Materials().wood, hull.Transform().LocalPosition() + sternTurn * Vec3(6, 1, 0),
-                                 sternTurn * AxisAngle({0, 0, 1}, -12));
-    Scenery::ObstacleBox(mast, {0, 7, 0}, {0.8f, 14, 0.8f});
+    // The stump of its mast, and the rest of the mast fallen across the floor in front of it.
+    scenery.Place("mast stump", CachedLods("mast stump", {{0, 0}}, [&](int) { return Mast(4, 3.5f, wood); }),
+                  scenery.Materials().wood,
+                  hull.Transform().LocalPosition() + sternTurn * Vec3(7, stern.depth - 0.4f, 0), sternTurn);
+    scenery.Place("mast", CachedLods("mast fallen", {{0, 0}}, [&](int) { return Mast(3, 13, wood); }),
+                  scenery.Materials().wood, Scenery::OnFloor(field, {-3, 35}, -0.3f),
+                  Yaw(100) * AxisAngle({0, 0, 1}, 84));
 
-    // The bow, beyond the giants, on its side with its break toward the stern.
+    // The bow, beyond, on its side with its break toward the stern.
     const HullOptions bow{.seed = 8, .length = 20, .breakAt = 0.5f, .beam = 6, .depth = 4};
     Object& fore =
         scenery.Place("bow", CachedLods("hull bow", {{0, 0}}, [&](int) { return Hull(bow); }), scenery.Materials().wood,
-                      Scenery::OnFloor(field, {-10, 60}, 1.0f), Yaw(200) * AxisAngle({1, 0, 0}, -40));
+                      Scenery::OnFloor(field, {24, 58}, 1.0f), Yaw(160) * AxisAngle({1, 0, 0}, 40));
     Scenery::ObstacleBox(fore, {bow.length * bow.breakAt * 0.5f, bow.depth * 0.5f, 0},
                          {bow.length * bow.breakAt, bow.depth + 1, bow.beam});
-    // Fallen masts across the floor: one under the boxes, one to the left, one behind the camera.
-    scenery.Place("fallen mast", CachedLods("mast fallen", {{0, 0}}, [&](int) { return Mast(5, 11, wood); }),
-                  scenery.Materials().wood, Scenery::OnFloor(field, {3, 24}, -0.25f),
-                  Yaw(70) * AxisAngle({0, 0, 1}, 87));
+    // Spars across the floor, one to the left and one behind the camera.
     scenery.Place("spar", CachedLods("mast spar", {{0, 0}}, [&](int) { return Mast(7, 8, wood * 0.9f); }),
                   scenery.Materials().wood, Scenery::OnFloor(field, {-16, 22}, -0.2f),
                   Yaw(-30) * AxisAngle({0, 0, 1}, 84));
@@ -342,7 +343,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     // Planks and crates spilled from the hold, in a trail from the stern toward the camera.
     for (int i = 0; i < 24; ++i) {
         const float t = scatter.Range(0, 1);
-        const Vec2 at = glm::mix(Vec2(12, 38), Vec2(2, 12), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
+        const Vec2 at = glm::mix(Vec2(6, 38), Vec2(1, 12), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
         const bool crate = i % 4 == 0;
         const Vec3 size = crate ? Vec3(1.1f) : Vec3(scatter.Range(2, 4), 0.12f, 0.3f);
         scenery.Place(fmt::format("plank {}", i),
@@ -378,7 +379,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 10; ++i)
         PlaceGrass(scenery, field, Somewhere(scatter, 4, 40, 0), scatter.Range(2, 3.5f),
                    40 + static_cast<std::uint32_t>(i % 3), weed);
-    AddBubbles(scenery, hull.Transform().LocalPosition() + Vec3(-2, 3, -4));
+    AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
 }
 
 // The ruins: columns and arches of a drowned city in teal dusk.
@@ -603,6 +604,7 @@ AreaPlan Plan(std::string_view name) {
                          .troughColor = {0.33f, 0.34f, 0.34f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco2},
+                .farBox = {{-8, 8, 28}, {8, 17, 50}},
                 .dress = DressWreck};
     if (name == "3")
         return {
