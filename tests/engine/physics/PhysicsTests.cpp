@@ -79,8 +79,14 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherPassThrough) {
     Box({0, -3, 0}, {10, 1, 10}, 5);
     Rigidbody& ball = Ball({0, 2, 0}, {});
     ball.Object().SetLayer(3);
+    Wait(1);
+    EXPECT_NEAR(ball.Position().y, 1, 0.02f);
     Physics::IgnoreLayerCollision(4, 3);
     Wait(2);
+    EXPECT_NEAR(ball.Position().y, -2, 0.02f) << "through the first, onto the second";
+    Physics::IgnoreLayerCollision(3, 5);
+    Physics::IgnoreLayerCollision(3, 5, false);
+    Wait(1);
     EXPECT_NEAR(ball.Position().y, -2, 0.02f);
     EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), std::out_of_range);
 }
@@ -225,6 +231,25 @@ TEST_F(PhysicsTest, APartMovesWithItsBodyAndATriggerPushesNothing) {
     body.SetPosition({0, 3, 0});
     Wait(1);
     EXPECT_NEAR(body.Position().y, 3, 0.05f) << "standing on the part";
+}
+
+TEST_F(PhysicsTest, ABodyTurnsAboutTheMiddleOfALoneShapeAndAdoptsStaticColliders) {
+    Object& object = NewObject("Off centre");
+    object.Transform().SetPosition({0, 5, 0});
+    object.Add<BoxCollider>(Vec3(2, 0, 0), Vec3(1));
+    Step();
+    EXPECT_THAT(Overlapping({2, 5, 0}, 0.1f), ElementsAre("Off centre"));
+
+    auto& body = object.Add<Rigidbody>(Rigidbody::Options{.angularDrag = 0, .useGravity = false});
+    body.SetAngularVelocity({0, glm::radians(90.0f), 0});
+    Wait(1);
+    EXPECT_NEAR(glm::distance(body.Position(), Vec3(2, 5, 2)), 0, 0.03f) << "a quarter turn about the box";
+    EXPECT_NEAR(glm::distance(object.Transform().Position(), Vec3(2, 5, 2)), 0, 0.05f);
+    EXPECT_THAT(Overlapping({2, 5, 0}, 0.1f), ElementsAre("Off centre"));
+    EXPECT_THAT(Overlapping({0, 5, 0}, 0.1f), IsEmpty()) << "no static copy left behind";
+
+    body.SetPosition({10, 0, 0});
+    EXPECT_THAT(Overlapping(Vec3(10, 0, 0) + body.Rotation() * Vec3(2, 0, 0), 0.1f), ElementsAre("Off centre"));
 }
 
 TEST_F(PhysicsTest, TheObjectIsDrawnBetweenStepsAndGameCodeMeetsTheRealPose) {
