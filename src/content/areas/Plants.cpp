@@ -251,7 +251,7 @@ MeshBuilder Kelp(const KelpOptions& options) {
 MeshBuilder GlowPolyps(const GlowOptions& options) {
     MeshBuilder polyps;
     Scatter scatter(options.seed);
-    const MeshBuilder bulb = Icosphere(1);
+    const MeshBuilder bulb = Icosphere(0);
     for (int i = 0; i < options.count; ++i) {
         const float distance = options.radius * std::sqrt(scatter.Range(0, 1));
         const float angle = scatter.Range(0, TAU);
