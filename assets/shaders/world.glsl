@@ -27,6 +27,7 @@ layout(std140) uniform Frame {
     vec4 sunDirection;
     // w: how many layers the caustics have, 1 or 2.
     vec4 sunColor;
+    // w: the distance at which everything has melted into the water, in metres.
     vec4 ambientColor;
 };
 
@@ -100,7 +101,9 @@ void main() {
     vec3 side = normalize(cross(axis, top - cameraPosition.xyz));
     vec3 world = top + side * local.x * parameters.x * (1.0 + local.y * 0.6) + axis * local.y * instancePlace.w;
     worldNormal = side;
-    color = vec4(1.0, 1.0, 1.0, parameters.y);
+    // Seen end on, a band would show as a thin bright line.
+    float endOn = abs(dot(normalize(world - cameraPosition.xyz), axis));
+    color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn * endOn));
 #elif defined(PARTICLE)
     vec3 world = instancePlace.xyz + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
     worldNormal = -cross(cameraRight.xyz, cameraUp.xyz);
@@ -114,6 +117,9 @@ void main() {
     uv = vertexUv;
 #if defined(BACKDROP)
     gl_Position = vec4(position.xy, 1.0, 1.0);
+#elif defined(SHADOW_PASS)
+    // The map's coordinates run from 0 to 1, clip space from -1; the sun's projection is orthographic.
+    gl_Position = vec4((shadowMatrix * vec4(world, 1.0)).xyz * 2.0 - 1.0, 1.0);
 #else
     gl_Position = viewProjection * vec4(world, 1.0);
 #endif
@@ -150,44 +156,6 @@ vec4 Output(vec3 linear, float alpha) {
     return vec4(Srgb(linear) + noise / 255.0, 1.0) * alpha;
 }
 
-// Ripples on the surface around a point of it: a brightness about 1, moving slowly with the waves.
-float Ripples(vec2 p) {
-    float t = Seconds();
-    float r = sin(dot(p, vec2(0.83, 0.55)) * 1.3 + t * 0.9) + sin(dot(p, vec2(-0.41, 0.91)) * 1.9 - t * 1.1) +
-              sin(dot(p, vec2(0.97, -0.24)) * 2.9 + t * 1.4) * 0.6 + sin(dot(p, vec2(-0.7, -0.7)) * 4.3 - t * 1.7) * 0.4;
-    return 1.0 + r * 0.12;
-}
-
-// The light that comes from a direction through the water, the same for the backdrop and for fog. Looking up, the
-// sunlit surface: bright overhead, rippled, dimming toward the edge of the window that the surface opens on the sky.
-vec3 Water(vec3 direction) {
-    float up = direction.y;
-    float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
-    vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.55, smoothstep(0.0, 1.0, height * height * 1.2));
-    vec3 toSun = -sunDirection.xyz;
-    color += sunColor.rgb * shallowColor.rgb * (0.25 * pow(max(dot(direction, toSun), 0.0), 6.0));
-    float depth = max(SurfaceY() - cameraPosition.y, 0.0);
-    if (up > 0.35) {
-        vec2 onSurface = cameraPosition.xz + direction.xz * (depth / up);
-        float window = smoothstep(0.35, 0.85, up);
-        float ripples = mix(1.0, Ripples(onSurface), window);
-        color = mix(color, shallowColor.rgb * 1.6 + sunColor.rgb * 0.25 * window * window, window * 0.8) * ripples;
-    }
-    return color;
-}
-
-// Per channel: how much of the light from that far comes through; red goes first.
-vec3 Transmission(float distance) {
-    return exp(-(absorption.rgb + shallowColor.w) * distance);
-}
-
-vec3 ThroughWater(vec3 color, vec3 position) {
-    vec3 toPoint = position - cameraPosition.xyz;
-    float distance = length(toPoint);
-    vec3 through = Transmission(distance);
-    return color * through + Water(toPoint / max(distance, 1e-4)) * (1.0 - through);
-}
-
 // The bright net of light that the waves focus on the ground, 0 to about 1, at a point of the surface above.
 float Caustics(vec2 p) {
     float t = Seconds() * 0.6;
@@ -203,6 +171,51 @@ float Caustics(vec2 p) {
     return light / max(layers, 1.0);
 }
 
+// The surface seen from below at a point of it, looking along `direction`. Inside the window that it opens on the sky
+// (within about 49 degrees of straight up) it is bright and rippled, with the sun in it; beyond, it mirrors the water.
+vec3 SurfaceLight(vec2 p, vec3 direction, float distance) {
+    float window = smoothstep(0.6, 0.78, direction.y);
+    float waves = Caustics(p * 0.45 + vec2(Seconds() * 0.05, 0.0));
+    // Far ripples are finer than a pixel: only their mean is left.
+    float detail = exp(-distance / 30.0);
+    vec3 sky = shallowColor.rgb * 1.05 + sunColor.rgb * 0.12;
+    vec3 mirrored = shallowColor.rgb * 0.5;
+    vec3 light = mix(mirrored, sky, window) * (1.0 + (waves - 0.3) * 0.7 * detail);
+    float sun = pow(max(dot(direction, -sunDirection.xyz), 0.0), 80.0);
+    return light + sunColor.rgb * sun * window * (0.8 + 0.6 * waves * detail);
+}
+
+// The light that comes from a direction through the water, the same for the backdrop and for fog: bright turquoise
+// above, deep blue below, and looking up, the surface.
+vec3 Water(vec3 direction) {
+    float up = direction.y;
+    float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
+    vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.5, smoothstep(0.0, 1.0, pow(height, 1.3)));
+    color += sunColor.rgb * shallowColor.rgb * (0.2 * pow(max(dot(direction, -sunDirection.xyz), 0.0), 4.0));
+    float depth = SurfaceY() - cameraPosition.y;
+    if (up > 0.3 && depth > 0.0) {
+        float distance = depth / up;
+        vec2 onSurface = cameraPosition.xz + direction.xz * distance;
+        color = mix(color, SurfaceLight(onSurface, direction, distance), smoothstep(0.3, 0.6, up));
+    }
+    return color;
+}
+
+// Per channel: how much of the light from that far comes through; red goes first. It reaches 0 at the distance beyond
+// which nothing is drawn, so that nothing shows an edge there.
+vec3 Transmission(float distance) {
+    vec3 fading = absorption.rgb + shallowColor.w;
+    vec3 last = exp(-fading * ambientColor.w);
+    return max((exp(-fading * distance) - last) / (1.0 - last), 0.0);
+}
+
+vec3 ThroughWater(vec3 color, vec3 position) {
+    vec3 toPoint = position - cameraPosition.xyz;
+    float distance = length(toPoint);
+    vec3 through = Transmission(distance);
+    return color * through + Water(toPoint / max(distance, 1e-4)) * (1.0 - through);
+}
+
 float SunShadow(vec3 position, vec3 normal) {
     if (sunDirection.w < 0.5)
         return 1.0;
@@ -210,16 +223,18 @@ float SunShadow(vec3 position, vec3 normal) {
     vec3 p = place.xyz / place.w;
     if (any(greaterThan(abs(p.xy - 0.5), vec2(0.5))))
         return 1.0;
-    // Four taps of filtered comparisons make a soft edge.
-    vec2 texel = vec2(1.0) / vec2(textureSize(shadowMap, 0));
-    float lit = 0.0;
-    lit += texture(shadowMap, vec3(p.xy + vec2(-0.7, -0.3) * texel * 2.0, p.z));
-    lit += texture(shadowMap, vec3(p.xy + vec2(0.3, -0.7) * texel * 2.0, p.z));
-    lit += texture(shadowMap, vec3(p.xy + vec2(0.7, 0.3) * texel * 2.0, p.z));
-    lit += texture(shadowMap, vec3(p.xy + vec2(-0.3, 0.7) * texel * 2.0, p.z));
+    // Eight filtered comparisons on a ring and one in the middle make a soft edge.
+    vec2 texel = vec2(1.6) / vec2(textureSize(shadowMap, 0));
+    float lit = texture(shadowMap, p);
+    for (int i = 0; i < 8; ++i) {
+        float angle = float(i) * 0.785398 + 0.3;
+        vec2 offset = vec2(cos(angle), sin(angle)) * (i % 2 == 0 ? 1.0 : 2.2);
+        lit += texture(shadowMap, vec3(p.xy + offset * texel, p.z));
+    }
+    lit /= 9.0;
     // Fade out toward the map's edge.
     float edge = smoothstep(0.5, 0.42, max(abs(p.x - 0.5), abs(p.y - 0.5)));
-    return mix(1.0, 0.35 + 0.65 * lit * 0.25, edge);
+    return mix(1.0, 0.35 + 0.65 * lit, edge);
 }
 
 vec4 Base() {
@@ -240,13 +255,13 @@ void main() {
     result = Output(Water(normalize(far.xyz / far.w - cameraPosition.xyz)), 1.0);
 #elif defined(SHAFT)
     // A soft band of light, brightest in its middle, fading with depth and near the camera.
-    float across = 1.0 - abs(uv.x * 2.0 - 1.0);
+    float across = sin(3.14159 * uv.x);
     float depth = SurfaceY() - worldPosition.y;
-    float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0);
-    float near = smoothstep(1.0, 6.0, distance(worldPosition, cameraPosition.xyz));
-    float light = across * across * fade * fade * near * color.a * cameraUp.w;
-    result = Output(sunColor.rgb * shallowColor.rgb * light * Transmission(distance(worldPosition, cameraPosition.xyz)),
-                    1.0);
+    float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0) * smoothstep(0.0, 0.12, uv.y);
+    float away = distance(worldPosition, cameraPosition.xyz);
+    float near = smoothstep(2.0, 12.0, away);
+    float light = across * across * fade * fade * near * color.a * cameraUp.w * 0.6;
+    result = Output(sunColor.rgb * shallowColor.rgb * light * Transmission(away), 1.0);
 #elif defined(GLOW)
     vec4 base = Base();
     vec3 light = (base.rgb * base.a + emission) * Transmission(distance(worldPosition, cameraPosition.xyz));
@@ -258,13 +273,11 @@ void main() {
     vec3 light = materialColor.rgb * color.rgb * (ambientColor.rgb * 2.0 + sunColor.rgb * 0.3) + emission;
     result = Output(ThroughWater(light, worldPosition), alpha);
 #elif defined(SURFACE)
-    // Seen from below: the sky through the window overhead, the water's own colour reflected beyond it.
     vec3 toPoint = worldPosition - cameraPosition.xyz;
-    vec3 direction = normalize(toPoint);
-    float ripples = Ripples(worldPosition.xz);
-    float window = smoothstep(0.55, 0.8, direction.y * (0.96 + 0.04 * ripples));
-    vec3 light = mix(shallowColor.rgb * 0.7, shallowColor.rgb * 1.7 + sunColor.rgb * 0.3, window) * ripples;
-    vec3 through = Transmission(length(toPoint));
+    float distance = length(toPoint);
+    vec3 direction = toPoint / max(distance, 1e-4);
+    vec3 through = Transmission(distance);
+    vec3 light = SurfaceLight(worldPosition.xz, direction, distance);
     result = Output(light * through + Water(direction) * (1.0 - through), Base().a);
 #else
     vec4 base = Base();

@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "app/AppInitializer.h"
+#include "content/Quality.h"
 #include "content/Sound.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
                             LayerName::FeedFragment, LayerName::Mouth, LayerName::Obstacle, LayerName::Fish});
     KitAssets::Register();
     RegisterSound();
+    Quality::Register();
     RegisterMessageBoxes();
     RegisterScenes();
 }

@@ -61,6 +61,7 @@ public:
     Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
 
     void Draw(const DrawContext& context) override;
+    bool DrawsWorld() const override { return true; }
 
 private:
     Options _options;

@@ -15,6 +15,10 @@ struct RenderPipelineAsset {
     bool lightShafts = true;
     bool caustics = true;
     bool shadows = true;
+    /// The side of the sun's shadow map in texels.
+    int shadowResolution = 1024;
+    /// 1 or 2: the layers of the caustics' pattern.
+    int causticLayers = 2;
     /// Multiplies the screen height that a level of detail needs: above 1 drops to lighter meshes sooner.
     float lodBias = 1;
 };

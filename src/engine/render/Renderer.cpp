@@ -1,10 +1,12 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/RenderPipeline.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace Engine {
@@ -18,13 +20,23 @@ void Clear(GLuint framebuffer) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-FrameStats DrawPasses(GLuint framebuffer, Viewport viewport) {
-    FrameStats stats;
-    Clear(framebuffer);
+void DrawPasses(GLuint framebuffer, Viewport viewport, bool world, FrameStats& stats) {
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
     for (RenderPass* pass : RenderPass::Active())
-        Errors::Guard([&] { pass->Draw({.framebuffer = framebuffer, .viewport = viewport, .stats = stats}); });
-    return stats;
+        if (pass->DrawsWorld() == world)
+            Errors::Guard([&] { pass->Draw({.framebuffer = framebuffer, .viewport = viewport, .stats = stats}); });
+}
+
+/// Makes `target` fit, keeping it when it does.
+void Fit(std::optional<RenderTarget>& target, Size size, int samples) {
+    if (!target || target->Size() != size || target->Samples() != samples)
+        target.emplace(size, samples);
+}
+
+int MostSamples() {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::max(most, 1);
 }
 
 } // namespace
@@ -36,16 +48,57 @@ bool Renderer::IsSoftware() const {
 }
 
 FrameStats Renderer::Draw(Viewport area, Size resolution) {
+    FrameStats stats;
+    GLuint framebuffer = SCREEN;
+    Viewport viewport = area;
     if (resolution == area.size) {
         _reduced.reset();
-        return DrawPasses(SCREEN, area);
+    } else {
+        Fit(_reduced, resolution, 1);
+        framebuffer = _reduced->Framebuffer();
+        viewport = {.size = resolution};
     }
-    if (!_reduced || _reduced->Size() != resolution)
-        _reduced.emplace(resolution);
-    const FrameStats stats = DrawPasses(_reduced->Framebuffer(), {.size = resolution});
-    Clear(SCREEN);
-    _reduced->CopyTo(SCREEN, area);
+    Clear(framebuffer);
+    DrawWorld(framebuffer, viewport, stats);
+    DrawPasses(framebuffer, viewport, false, stats);
+    if (_reduced) {
+        Clear(SCREEN);
+        _reduced->CopyTo(SCREEN, area);
+    }
     return stats;
+}
+
+void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& stats) {
+    if (std::ranges::none_of(RenderPass::Active(), &RenderPass::DrawsWorld)) {
+        _world.reset();
+        _resolved.reset();
+        return;
+    }
+    static const RenderPipelineAsset fallback;
+    const RenderPipelineAsset& pipeline = RenderPipeline::Default() ? *RenderPipeline::Default() : fallback;
+    const float scale = std::clamp(pipeline.renderScale, 0.1f, 1.0f);
+    const Size size{std::max(1, static_cast<int>(std::lround(static_cast<float>(viewport.size.width) * scale))),
+                    std::max(1, static_cast<int>(std::lround(static_cast<float>(viewport.size.height) * scale)))};
+    const int samples = std::clamp(pipeline.multisampling, 1, MostSamples());
+    if (size == viewport.size && samples == 1) {
+        _world.reset();
+        _resolved.reset();
+        DrawPasses(framebuffer, viewport, true, stats);
+        return;
+    }
+
+    Fit(_world, size, samples);
+    Clear(_world->Framebuffer());
+    DrawPasses(_world->Framebuffer(), {.size = size}, true, stats);
+    const RenderTarget* picture = &*_world;
+    if (_world->Samples() > 1) {
+        Fit(_resolved, size, 1);
+        _world->CopyTo(_resolved->Framebuffer(), {.size = size});
+        picture = &*_resolved;
+    } else {
+        _resolved.reset();
+    }
+    picture->CopyTo(framebuffer, viewport);
 }
 
 void Renderer::Finish() const {

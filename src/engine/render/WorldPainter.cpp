@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -132,6 +133,8 @@ WorldPainter::WorldPainter()
 WorldPainter::~WorldPainter() {
     glDeleteBuffers(1, &_frameBuffer);
     glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowTexture);
 }
 
 WorldPainter::Shader& WorldPainter::ShaderFor(int variant) {
@@ -141,27 +144,74 @@ WorldPainter::Shader& WorldPainter::ShaderFor(int variant) {
     return *shader;
 }
 
+glm::mat4 WorldPainter::SunMatrix(const Camera& camera, Vec3 sunDirection) const {
+    // A square of the ground around the part of the view where shadows are big enough to see, kept on whole texels
+    // so that its edges do not crawl as the camera moves.
+    constexpr float REACH = 22;
+    const Transform& eye = camera.Object().Transform();
+    const Vec3 up = std::abs(sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    const glm::mat4 look = glm::lookAtLH(Vec3(0), sunDirection, up);
+    Vec3 centre = Vec3(look * Vec4(eye.Position() + eye.Forward() * (REACH * 0.7f), 1));
+    const float texel = 2 * REACH / static_cast<float>(_shadowResolution);
+    centre = Vec3(glm::floor(Vec2(centre) / texel) * texel, centre.z);
+    const glm::mat4 projection = glm::orthoLH_NO(centre.x - REACH, centre.x + REACH, centre.y - REACH, centre.y + REACH,
+                                                 centre.z - 3 * REACH, centre.z + 2 * REACH);
+    return projection * look;
+}
+
+void WorldPainter::PrepareShadowMap(int resolution) {
+    if (resolution == _shadowResolution)
+        return;
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowTexture);
+    _shadowResolution = resolution;
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, resolution, resolution);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+}
+
 void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context) {
     const WaterMaterial& water = *camera.Water();
     const Transform& eye = camera.Object().Transform();
+    const Vec3 sunDirection = glm::normalize(water.sunDirection);
+    const bool shadows = pipeline.shadows && pipeline.shadowResolution > 0;
+    if (shadows)
+        PrepareShadowMap(pipeline.shadowResolution);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    const Frustum frustum(viewProjection);
-    const float farthest = std::min(camera.FarPlane(), VisibleDistance(water.absorption, water.fogDensity));
+    const glm::mat4 sunMatrix = shadows ? SunMatrix(camera, sunDirection) : glm::mat4(1);
+    const Frustum sunFrustum(sunMatrix);
+    const View view{.frustum = Frustum(viewProjection),
+                    .farthest = std::min(camera.FarPlane(), VisibleDistance(water.absorption, water.fogDensity)),
+                    .sunFrustum = shadows ? &sunFrustum : nullptr};
     const float seconds = static_cast<float>(std::fmod(Time::Now(), 100'000.0));
+    // From clip space to the map's texture coordinates and depth.
+    const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1), Vec3(0.5f)), Vec3(0.5f));
 
     const FrameBlock frame{
         .viewProjection = viewProjection,
         .inverseViewProjection = glm::inverse(viewProjection),
-        .shadowMatrix = glm::mat4(1),
+        .shadowMatrix = toMap * sunMatrix,
         .cameraPosition = {eye.Position(), seconds},
         .cameraRight = {eye.Right(), pipeline.caustics ? water.caustics : 0},
         .cameraUp = {eye.Up(), pipeline.lightShafts ? water.lightShafts : 0},
         .shallowColor = {water.shallowColor, water.fogDensity},
         .deepColor = {water.deepColor, camera.WaterSurfaceY()},
         .absorption = {water.absorption, water.lightDepth},
-        .sunDirection = {glm::normalize(water.sunDirection), 0},
-        .sunColor = {water.sunColor, pipeline.shadows ? 2 : 1},
-        .ambientColor = {water.ambientColor, 0},
+        .sunDirection = {sunDirection, shadows ? 1 : 0},
+        .sunColor = {water.sunColor, static_cast<float>(std::clamp(pipeline.causticLayers, 1, 2))},
+        .ambientColor = {water.ambientColor, view.farthest},
     };
     glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
@@ -169,10 +219,11 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
 
     _opaque.clear();
     _blended.clear();
+    _casters.clear();
     _instances.clear();
-    Collect(camera, pipeline, frustum, farthest);
+    Collect(camera, pipeline, view);
     if (pipeline.lightShafts && water.lightShafts > 0)
-        AddShafts(camera, frustum);
+        AddShafts(camera, view.frustum);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
 
@@ -183,13 +234,19 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     });
     std::ranges::sort(_blended, [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
+    if (shadows)
+        DrawShadows(context);
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
+
+    glClear(GL_DEPTH_BUFFER_BIT);
     for (const Item& item : _opaque)
-        DrawItem(item, context.stats);
+        DrawItem(item, item.variant, context.stats);
 
     // The backdrop goes only where nothing was drawn.
     SetBlend(Material::Blend::Opaque);
@@ -203,7 +260,7 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     context.stats.triangles += 1;
 
     for (const Item& item : _blended)
-        DrawItem(item, context.stats);
+        DrawItem(item, item.variant, context.stats);
 
     SetBlend(Material::Blend::Opaque);
     glDisable(GL_DEPTH_TEST);
@@ -212,12 +269,33 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     glBindVertexArray(0);
 }
 
-void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const Frustum& frustum,
-                           float farthest) {
+void WorldPainter::DrawShadows(const DrawContext& context) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, _shadowResolution, _shadowResolution);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    for (const Item& item : _casters)
+        DrawItem(item, SHADOW_LIT + item.variant, context.stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer);
+    const Viewport& viewport = context.viewport;
+    glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+}
+
+void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view) {
     const Vec3 eye = camera.Object().Transform().Position();
     const std::uint32_t mask = camera.CullingMask();
     const auto isSeen = [&](const Object& object) { return (mask >> (object.Layer() & 31) & 1u) != 0; };
-    const auto push = [&](Item item) {
+    const auto castsShadow = [&](const Material& material) {
+        return view.sunFrustum && material.castsShadow && material.blend == Material::Blend::Opaque &&
+               material.kind <= Material::Kind::Foliage;
+    };
+    const auto isInView = [&](const Sphere& sphere, float distance) {
+        return distance - sphere.radius <= view.farthest && view.frustum.Overlaps(sphere);
+    };
+    const auto push = [&](const Item& item) {
         (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
     };
 
@@ -229,19 +307,30 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const glm::mat4 model = ModelMatrix(renderer->Object().Transform());
         const Sphere sphere = BoundingSphere(lods.front().mesh->Bounds(), model);
         const float distance = glm::distance(eye, sphere.center);
-        if (distance - sphere.radius > farthest || !frustum.Overlaps(sphere))
+        const bool inView = isInView(sphere, distance);
+        const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere);
+        if (!inView && !casts)
             continue;
-        const int level = ChooseLod(lods, ScreenHeight(sphere, distance, camera.FieldOfView()), pipeline.lodBias);
-        if (level < 0 || !lods[static_cast<std::size_t>(level)].mesh)
-            continue;
-        push({.variant = static_cast<int>(material->kind),
-              .material = material,
-              .mesh = lods[static_cast<std::size_t>(level)].mesh.get(),
-              .model = model,
-              .parameters = renderer->Parameters(),
-              .distance = distance,
-              .firstInstance = 0,
-              .instanceCount = 0});
+        const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
+        Item item{.variant = static_cast<int>(material->kind),
+                  .material = material,
+                  .mesh = nullptr,
+                  .model = model,
+                  .parameters = renderer->Parameters(),
+                  .distance = distance,
+                  .firstInstance = 0,
+                  .instanceCount = 0};
+        const int level = ChooseLod(lods, screenHeight, pipeline.lodBias);
+        if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
+            item.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
+            push(item);
+        }
+        // A shadow shows the outline only, which a lighter level draws as well.
+        const int shadowLevel = ChooseLod(lods, screenHeight * 0.5f, pipeline.lodBias);
+        if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
+            item.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
+            _casters.push_back(item);
+        }
     }
 
     for (const InstancedRenderer* renderer : InstancedRenderer::Active()) {
@@ -256,7 +345,7 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         for (const InstancedRenderer::Instance& instance : renderer->Instances()) {
             const Sphere sphere{instance.position + instance.rotation * (centre * instance.scale),
                                 radius * std::abs(instance.scale)};
-            if (glm::distance(eye, sphere.center) - sphere.radius > farthest || !frustum.Overlaps(sphere))
+            if (!isInView(sphere, glm::distance(eye, sphere.center)))
                 continue;
             const Quat& q = instance.rotation;
             _instances.push_back({.place = {instance.position, instance.scale},
@@ -267,14 +356,18 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const int count = static_cast<int>(_instances.size()) - first;
         if (count == 0)
             continue;
-        push({.variant = static_cast<int>(material->kind),
-              .material = material,
-              .mesh = mesh,
-              .model = glm::mat4(1),
-              .parameters = Vec4(0),
-              .distance = glm::distance(eye, middle / static_cast<float>(count)),
-              .firstInstance = first,
-              .instanceCount = count});
+        const Item item{.variant = static_cast<int>(material->kind),
+                        .material = material,
+                        .mesh = mesh,
+                        .model = glm::mat4(1),
+                        .parameters = Vec4(0),
+                        .distance = glm::distance(eye, middle / static_cast<float>(count)),
+                        .firstInstance = first,
+                        .instanceCount = count};
+        push(item);
+        // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
+        if (castsShadow(*material))
+            _casters.push_back(item);
     }
 }
 
@@ -314,9 +407,9 @@ void WorldPainter::AddShafts(const Camera& camera, const Frustum& frustum) {
                             .instanceCount = count});
 }
 
-void WorldPainter::DrawItem(const Item& item, FrameStats& stats) {
+void WorldPainter::DrawItem(const Item& item, int variant, FrameStats& stats) {
     const Material& material = *item.material;
-    const Shader& shader = ShaderFor(item.variant);
+    const Shader& shader = ShaderFor(variant);
     shader.program.Use();
     SetBlend(material.blend);
     if (material.doubleSided)

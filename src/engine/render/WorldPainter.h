@@ -58,14 +58,29 @@ private:
         Vec4 parameters;
     };
 
+    /// What the camera sees, and what the sun's shadow map covers.
+    struct View {
+        Frustum frustum;
+        float farthest;
+        /// Null for no shadows.
+        const Frustum* sunFrustum;
+    };
+
     Shader& ShaderFor(int variant);
-    void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const Frustum& frustum, float farthest);
+    /// From the sun, over what the camera sees nearby: the matrix from the world to the shadow map's clip space.
+    glm::mat4 SunMatrix(const Camera& camera, Vec3 sunDirection) const;
+    void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view);
     void AddShafts(const Camera& camera, const Frustum& frustum);
-    void DrawItem(const Item& item, FrameStats& stats);
+    void DrawShadows(const DrawContext& context);
+    void DrawItem(const Item& item, int variant, FrameStats& stats);
+    void PrepareShadowMap(int resolution);
 
     std::array<std::unique_ptr<Shader>, VARIANT_COUNT> _shaders;
     unsigned _frameBuffer = 0;
     unsigned _instanceBuffer = 0;
+    unsigned _shadowTexture = 0;
+    unsigned _shadowFramebuffer = 0;
+    int _shadowResolution = 0;
     Mesh _screenTriangle;
     Mesh _shaftQuad;
     Material _shaftMaterial;
@@ -73,6 +88,7 @@ private:
     // Kept from frame to frame for their capacity.
     std::vector<Item> _opaque;
     std::vector<Item> _blended;
+    std::vector<Item> _casters;
     std::vector<InstanceData> _instances;
 };
 

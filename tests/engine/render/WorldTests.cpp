@@ -1,6 +1,10 @@
 #include "WorldFixture.h"
 
 #include "engine/render/Culling.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -93,6 +97,7 @@ TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistan
 }
 
 TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
     const auto material = std::make_shared<Material>();
     Object& ball = NewObject("Ball");
     ball.Add<MeshRenderer>(std::vector<MeshRenderer::Lod>{{Ball(24), 0.2f}, {Ball(6), 0.05f}}, material);
@@ -114,6 +119,48 @@ TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
     EXPECT_EQ(trianglesAt({0, 3, 4}), tiny);
     camera.SetCullingMask(1u << 3);
     EXPECT_EQ(trianglesAt({0, 3, 4}), near);
+}
+
+TEST_F(WorldTest, TheWorldIsDrawnAsThePipelineSaysAndScreensStaySharpOnTop) {
+    Object& screen = NewObject("Screen");
+    screen.Add<Canvas>();
+    screen.Add<RectTransform>(Placement::Band(1, 241));
+    screen.Add<Image>(Image::Options{});
+    Place(Box(Vec3(3)), std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}}), {0, 3, 10})
+        .Transform()
+        .SetRotation(glm::angleAxis(glm::radians(20.0f), Vec3(0, 0, 1)));
+
+    // Along a row, the pixels that are neither of the two colours on either side of an edge.
+    const auto blended = [](const Bitmap& picture, int y, int from, int to) {
+        const glm::ivec3 left = At(picture, {from, y});
+        const glm::ivec3 right = At(picture, {to, y});
+        int count = 0;
+        for (int x = from; x <= to; ++x) {
+            const glm::ivec3 color = At(picture, {x, y});
+            count += glm::length(Vec3(color - left)) > 6 && glm::length(Vec3(color - right)) > 6;
+        }
+        return count;
+    };
+    struct Case {
+        float renderScale;
+        int multisampling;
+        bool softEdges;
+    };
+    for (const auto [renderScale, multisampling, softEdges] :
+         {Case{1, 1, false}, Case{1, 4, true}, Case{0.5f, 1, true}}) {
+        RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{
+            .renderScale = renderScale, .multisampling = multisampling, .lightShafts = false, .shadows = false}));
+        const Bitmap picture = Draw();
+        // The box's slanted left side crosses the middle rows in the left third.
+        int edges = 0;
+        for (int y = 470; y < 490; ++y)
+            edges += blended(picture, y, 5, 200);
+        EXPECT_EQ(edges > 0, softEdges) << "at scale " << renderScale << " with " << multisampling << " samples";
+        for (const int x : {10, 270, 530}) {
+            EXPECT_EQ(At(picture, {x, 719}), glm::ivec3(255)) << "The screen should be drawn at full resolution";
+            EXPECT_NE(At(picture, {x, 718}), glm::ivec3(255));
+        }
+    }
 }
 
 } // namespace
