@@ -185,6 +185,7 @@ void FishSchool::OnUpdate() {
     for (Fish& fish : _fish)
         Steer(fish, seconds);
     KeepApart();
+    KeepOutOfObstacles();
 
     const Vec3 min = RoamingMin();
     const Vec3 max = RoamingMax();
@@ -309,6 +310,16 @@ void FishSchool::KeepApart() {
             const Vec3 push = NormalizedOr(between, Vec3(1, 0, 0)) * (gap - distance) * 0.5f;
             first.position += push;
             second.position -= push;
+        }
+    }
+}
+
+void FishSchool::KeepOutOfObstacles() {
+    for (Fish& fish : _fish) {
+        for (const Obstacle& obstacle : _options.obstacles) {
+            const Vec3 away = fish.position - obstacle.center;
+            if (glm::dot(away, away) < obstacle.radius * obstacle.radius)
+                fish.position = obstacle.center + NormalizedOr(away, UP) * obstacle.radius;
         }
     }
 }

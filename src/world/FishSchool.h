@@ -143,6 +143,8 @@ private:
     Engine::Vec3 ObstacleAvoidance(const Fish& fish) const;
     void LookAhead(Fish& fish);
     void KeepApart();
+    /// Steering keeps fish off the obstacles; this puts back one that was crowded onto one.
+    void KeepOutOfObstacles();
     void Draw();
 
     Options _options;

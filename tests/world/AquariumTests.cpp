@@ -77,7 +77,8 @@ TEST_F(Aquarium, KeepsOneCurrentCameraAtHighPriority) {
     EXPECT_EQ(&Cameras().ActivateBittenCamera(anchor.Transform(), target.Transform()), &bitten);
     EXPECT_EQ(bitten.Transform().Position(), Vec3(1, 2, 3));
     EXPECT_EQ(bitten.Priority(), CameraController::PRIORITY_HIGH);
-    EXPECT_EQ(standard.Priority(), CameraController::PRIORITY_HIGH) << "only the current one drops";
+    EXPECT_EQ(standard.Priority(), CameraController::PRIORITY_LOW);
+    EXPECT_EQ(focus.Priority(), CameraController::PRIORITY_LOW);
     Cameras().ApplyCameraImpulse();
     Step(3);
 }

@@ -49,6 +49,7 @@ TEST_F(Feeding, SetsThePlanktonCloudsSize) {
 }
 
 TEST_F(Feeding, GrowsTheSchoolOneFishAFrameAndRestoresEatenFishOnlyWhenSetAgain) {
+    Step();
     Feed().SetFish(0.3f);
     EXPECT_EQ(School().WantedCount(), 15);
     EXPECT_EQ(School().Fishes().size(), 1u) << "the first fish comes at once";
@@ -70,6 +71,13 @@ TEST_F(Feeding, GrowsTheSchoolOneFishAFrameAndRestoresEatenFishOnlyWhenSetAgain)
 
     Feed().SetFish(0.3f);
     Step(3);
+    EXPECT_EQ(School().Fishes().size(), 15u);
+}
+
+TEST_F(Feeding, StartsTheSchoolWithItsWantedNumberAtOnce) {
+    Feed().SetFish(0.3f);
+    EXPECT_EQ(School().Fishes().size(), 1u);
+    Step();
     EXPECT_EQ(School().Fishes().size(), 15u);
 }
 
@@ -185,7 +193,7 @@ TEST_F(Flocking, KeepsThirtyFishFiniteApartAndInTheirBox) {
     EXPECT_GT(scales.size(), 20u);
     EXPECT_GE(waypointChanges, 8);
     EXPECT_GT(travelled, 30) << "the school moves about";
-    EXPECT_GT(closestToObstacle, 1.2f) << "round the obstacle of radius 1.5";
+    EXPECT_GE(closestToObstacle, 1.5f - 1e-4f) << "round the obstacle";
 }
 
 TEST_F(Flocking, DrawsEachKindInOneGo) {

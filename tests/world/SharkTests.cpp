@@ -118,21 +118,25 @@ TEST_F(Sharks, BlockedIdleKeepTheirVelocityAndRetargetTwoSecondsLater) {
     EXPECT_EQ(MoveSpeedParameter(shark), 0) << "idle";
     EXPECT_TRUE(wander.NeedDirectionValidation());
     EXPECT_FLOAT_EQ(wander.RemainSecToReTarget(), SharkStateWander::BLOCKED_RETARGET_SECONDS);
-    PhysicsStep(shark, 97);
-    EXPECT_EQ(wander.DestinationPos(), target);
-    EXPECT_EQ(shark.Rigidbody().Velocity(), velocity);
-
-    PhysicsStep(shark, 5);
-    EXPECT_NE(wander.DestinationPos(), target);
-    EXPECT_FALSE(wander.NeedDirectionValidation());
+    int steps = 1;
+    for (; steps < 110 && wander.DestinationPos() == target; ++steps) {
+        EXPECT_EQ(shark.Rigidbody().Velocity(), velocity);
+        PhysicsStep(shark);
+    }
+    EXPECT_NEAR(steps, 101, 1) << "2 s of steps of 0.02 s";
     // The way ahead is shut, so the new target lies within a metre of a body length along the right-hand sensor.
     const Vec3 aim = SWIM_PLACE + glm::normalize(Vec3(1.5f, 0, 0.5f)) * shark.ApproximateLength();
     const Vec3 off = glm::abs(wander.DestinationPos() - aim);
     EXPECT_LE(std::max({off.x, off.y, off.z}), 1 + 1e-5f);
 
     // A way that opens early: it swims on to the old target until the 2 s are up.
-    wander.SetDestination(target);
+    rock.SetActive(false);
     PhysicsStep(shark);
+    ASSERT_FALSE(wander.NeedDirectionValidation());
+    wander.SetDestination(target);
+    rock.SetActive(true);
+    PhysicsStep(shark);
+    ASSERT_TRUE(wander.NeedDirectionValidation());
     rock.SetActive(false);
     PhysicsStep(shark);
     EXPECT_EQ(MoveSpeedParameter(shark), 1);

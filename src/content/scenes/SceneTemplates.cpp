@@ -2,6 +2,7 @@
 
 #include "app/Launcher.h"
 #include "content/kit/Motion.h"
+#include "content/scenes/HomeWorld.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/ResourcePath.h"
@@ -21,9 +22,7 @@ void BuildLauncher(Object& root) {
 }
 
 void BuildHome(Object& root) {
-    Object& background = root.AddChild("background");
-    MakeRootCanvas(background, 0);
-    AddOpenWater(background);
+    AddHomeWorld(root);
     root.Add<HomePresenter>(AddScreenStack(root));
 }
 
