@@ -21,11 +21,12 @@ namespace {
 
 using namespace Engine;
 
-/// The part of every tank that the school roams and the plankton fills: the floor lies at about y = 0.
-constexpr Vec3 SCHOOL_CENTRE{0, 5, 8};
-constexpr Vec3 SCHOOL_HALF_EXTENTS{14, 3.5f, 12};
-constexpr Vec3 PLANKTON_PLACE{0, 8, 8};
-constexpr Vec3 PLANKTON_SIZE{50, 16, 50};
+// Every tank has its floor at about y = 0 and its default camera near the origin, looking along +z: the school roams
+// across the near and middle swimming boxes, where the sharks can be seen to eat, and the plankton fills the view.
+constexpr Vec3 SCHOOL_CENTRE{0, 6, 18};
+constexpr Vec3 SCHOOL_HALF_EXTENTS{8, 3, 10};
+constexpr Vec3 PLANKTON_PLACE{0, 9, 26};
+constexpr Vec3 PLANKTON_SIZE{50, 18, 56};
 
 CameraController& AddCameraRig(Object& world) {
     const auto solid = static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle());
