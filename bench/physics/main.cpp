@@ -97,8 +97,14 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-int main() {
-    for (const int count : {15, 60, 240}) {
+// Takes the tank sizes to try, 15, 60 and 240 by default.
+int main(int argc, char** argv) {
+    std::vector<int> counts;
+    for (int index = 1; index < argc; ++index)
+        counts.push_back(std::atoi(argv[index]));
+    if (counts.empty())
+        counts = {15, 60, 240};
+    for (const int count : counts) {
         std::int64_t allocations = 0;
         const double microseconds = MicrosecondsAStep(count, allocations);
         fmt::print("{:4} bodies: {:7.1f} us a step, {} allocations in 2000 steps\n", count, microseconds, allocations);

@@ -268,7 +268,7 @@ void Physics::Step(float seconds) {
 
     for (Rigidbody* body : world.bodies) {
         Rigidbody::Body& inside = body->Internal();
-        const btTransform& pose = inside.bullet->getWorldTransform();
+        const btTransform pose = inside.ObjectPose();
         inside.previousPosition = inside.steppedPosition;
         inside.previousRotation = inside.steppedRotation;
         inside.steppedPosition = FromBullet(pose.getOrigin());

@@ -39,7 +39,7 @@ Rigidbody::Rigidbody(Options options) : _options(options), _body(std::make_uniqu
 Rigidbody::~Rigidbody() = default;
 
 Vec3 Rigidbody::Position() const {
-    return _body->isInWorld ? FromBullet(_body->bullet->getWorldTransform().getOrigin()) : Transform().Position();
+    return _body->isInWorld ? FromBullet(_body->ObjectPose().getOrigin()) : Transform().Position();
 }
 
 void Rigidbody::SetPosition(Vec3 position) {
@@ -50,7 +50,7 @@ void Rigidbody::SetPosition(Vec3 position) {
 }
 
 Quat Rigidbody::Rotation() const {
-    return _body->isInWorld ? FromBullet(_body->bullet->getWorldTransform().getRotation()) : Transform().Rotation();
+    return _body->isInWorld ? FromBullet(_body->ObjectPose().getRotation()) : Transform().Rotation();
 }
 
 void Rigidbody::SetRotation(Quat rotation) {

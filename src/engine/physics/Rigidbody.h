@@ -36,7 +36,8 @@ public:
     Quat Rotation() const;
     void SetRotation(Quat rotation);
 
-    /// Metres per second. A kinematic body's velocity is what its moves imply, and setting it does nothing.
+    /// Metres per second, of the body's centre: its shape's, when it has one collider, else its object's origin. It
+    /// turns about that centre too. A kinematic body's velocity is what its moves imply, and setting it does nothing.
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
     Vec3 AngularVelocity() const;

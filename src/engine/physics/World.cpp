@@ -85,6 +85,7 @@ void Physics::World::Place(Collider& collider) {
 void Physics::World::Enter(Rigidbody& body) {
     Rigidbody::Body& inside = body.Internal();
     const btTransform pose(ToBullet(body.Transform().Rotation()), ToBullet(body.Transform().Position()));
+    inside.centre.setIdentity();
     inside.bullet->setWorldTransform(pose);
     inside.bullet->setInterpolationWorldTransform(pose);
     inside.previousPosition = inside.steppedPosition = body.Transform().Position();
@@ -93,8 +94,12 @@ void Physics::World::Enter(Rigidbody& body) {
 
     for (Collider* collider : body.Object().FindAll<Collider>()) {
         Collider::Shape& shape = collider->Internal();
-        if (collider->IsActive() && !shape.body && !shape.own &&
-            collider->Object().FindInParents<Rigidbody>() == &body) {
+        if (collider->IsActive() && !shape.body && collider->Object().FindInParents<Rigidbody>() == &body) {
+            if (shape.own) { // Static until the body came.
+                world.removeCollisionObject(shape.own.get());
+                shape.own.reset();
+                shape.carrier = nullptr;
+            }
             shape.body = &body;
             inside.colliders.push_back(collider);
         }
@@ -127,6 +132,7 @@ void Physics::World::Reshape(Rigidbody& body) {
     if (!inside.isInWorld)
         return;
     btRigidBody& bullet = *inside.bullet;
+    const btTransform objectPose = inside.ObjectPose();
     world.removeRigidBody(&bullet);
     while (inside.compound.getNumChildShapes() > 0)
         inside.compound.removeChildShapeByIndex(inside.compound.getNumChildShapes() - 1);
@@ -146,7 +152,7 @@ void Physics::World::Reshape(Rigidbody& body) {
         shape.offset = toBody * CenterPose(*collider);
         if (collider->IsTrigger()) {
             shape.own = MakeOwn(*collider);
-            shape.own->setWorldTransform(bullet.getWorldTransform() * shape.offset);
+            shape.own->setWorldTransform(objectPose * shape.offset);
             shape.local.setIdentity();
             shape.carrier = shape.own.get();
             AddOwn(world, *shape.own, true);
@@ -157,18 +163,20 @@ void Physics::World::Reshape(Rigidbody& body) {
         }
     }
 
-    // A lone shape at the body's origin goes in bare: pairs of compounds allocate as they form and part.
     btCollisionShape* shape = &inside.compound;
+    inside.centre.setIdentity();
     if (inside.compound.getNumChildShapes() == 0) {
         shape = &inside.empty;
-    } else if (inside.compound.getNumChildShapes() == 1 &&
-               inside.compound.getChildTransform(0).getOrigin().length2() < 1e-12f &&
-               inside.compound.getChildTransform(0).getRotation().getAngle() < 1e-6f) {
+    } else if (inside.compound.getNumChildShapes() == 1) {
         shape = inside.compound.getChildShape(0);
+        inside.centre = inside.compound.getChildTransform(0);
         for (Collider* collider : inside.colliders)
             collider->Internal().local.setIdentity();
     }
     bullet.setCollisionShape(shape);
+    const btTransform placed = objectPose * inside.centre;
+    bullet.setWorldTransform(placed);
+    bullet.setInterpolationWorldTransform(placed);
 
     const Rigidbody::Options& options = body.Settings();
     const bool isSolid = shape != &inside.empty;
@@ -191,9 +199,9 @@ void Physics::World::Move(Rigidbody& body, Vec3 position, Quat rotation) {
     Rigidbody::Body& inside = body.Internal();
     btRigidBody& bullet = *inside.bullet;
     const btTransform pose(ToBullet(rotation), ToBullet(position));
-    bullet.setWorldTransform(pose);
+    bullet.setWorldTransform(pose * inside.centre);
     if (!body.Settings().isKinematic) {
-        bullet.setInterpolationWorldTransform(pose);
+        bullet.setInterpolationWorldTransform(pose * inside.centre);
         inside.previousPosition = inside.steppedPosition = position;
         inside.previousRotation = inside.steppedRotation = rotation;
     }

@@ -84,6 +84,12 @@ struct Rigidbody::Body {
     bool isInWorld = false;
     /// The object's world scale when the shapes were made.
     Vec3 scale{1};
+    /// Where the Bullet body lies on the object. A lone shape goes in bare, with the body at its centre, since
+    /// compound shapes allocate whenever a pair of them forms or parts.
+    btTransform centre = btTransform::getIdentity();
+
+    /// The real pose of the object.
+    btTransform ObjectPose() const { return bullet->getWorldTransform() * centre.inverse(); }
 
     /// The real pose after the step before the last one, and after the last one.
     Vec3 previousPosition{0};

@@ -227,6 +227,25 @@ TEST_F(PhysicsTest, APartMovesWithItsBodyAndATriggerPushesNothing) {
     EXPECT_NEAR(body.Position().y, 3, 0.05f) << "standing on the part";
 }
 
+TEST_F(PhysicsTest, ABodyTurnsAboutTheMiddleOfALoneShapeAndAdoptsStaticColliders) {
+    Object& object = NewObject("Off centre");
+    object.Transform().SetPosition({0, 5, 0});
+    object.Add<BoxCollider>(Vec3(2, 0, 0), Vec3(1));
+    Step();
+    EXPECT_THAT(Overlapping({2, 5, 0}, 0.1f), ElementsAre("Off centre"));
+
+    auto& body = object.Add<Rigidbody>(Rigidbody::Options{.angularDrag = 0, .useGravity = false});
+    body.SetAngularVelocity({0, glm::radians(90.0f), 0});
+    Wait(1);
+    EXPECT_NEAR(glm::distance(body.Position(), Vec3(2, 5, 2)), 0, 0.03f) << "a quarter turn about the box";
+    EXPECT_NEAR(glm::distance(object.Transform().Position(), Vec3(2, 5, 2)), 0, 0.05f);
+    EXPECT_THAT(Overlapping({2, 5, 0}, 0.1f), ElementsAre("Off centre"));
+    EXPECT_THAT(Overlapping({0, 5, 0}, 0.1f), IsEmpty()) << "no static copy left behind";
+
+    body.SetPosition({10, 0, 0});
+    EXPECT_THAT(Overlapping(Vec3(10, 0, 0) + body.Rotation() * Vec3(2, 0, 0), 0.1f), ElementsAre("Off centre"));
+}
+
 TEST_F(PhysicsTest, TheObjectIsDrawnBetweenStepsAndGameCodeMeetsTheRealPose) {
     Rigidbody& body = Ball({0, 0, 0}, {.useGravity = false});
     body.SetVelocity({1, 0, 0});
