@@ -166,7 +166,8 @@ void FishSchool::AddFish() {
     object.Transform().SetPosition(fish.position);
     object.Transform().SetRotation(Facing(fish.heading));
     object.Transform().SetLocalScale(Vec3(fish.scale));
-    object.Add<Engine::SphereCollider>(Vec3(0), kind.length * COLLIDER_RADIUS).SetTrigger(true);
+    fish.collider = &object.Add<Engine::SphereCollider>(Vec3(0), kind.length * COLLIDER_RADIUS);
+    fish.collider->SetTrigger(true);
     fish.object = &object;
     _fish.push_back(fish);
 }
@@ -194,7 +195,7 @@ void FishSchool::OnUpdate() {
         Engine::Transform& place = fish.object->Transform();
         place.SetPosition(fish.position);
         place.SetRotation(Facing(fish.heading));
-        fish.object->Get<Engine::SphereCollider>().SyncTransform();
+        fish.collider->SyncTransform();
     }
     Draw();
 }

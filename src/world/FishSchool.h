@@ -86,6 +86,8 @@ public:
     /// A fish of the school, as it swims.
     struct Fish {
         Engine::Object* object = nullptr;
+        /// On `object`; moved with it every frame.
+        Engine::SphereCollider* collider = nullptr;
         int kind = 0;
         Engine::Vec3 position{0};
         /// Of unit length.
