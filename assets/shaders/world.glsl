@@ -223,15 +223,13 @@ float SunShadow(vec3 position, vec3 normal) {
     vec3 p = place.xyz / place.w;
     if (any(greaterThan(abs(p.xy - 0.5), vec2(0.5))))
         return 1.0;
-    // Eight filtered comparisons on a ring and one in the middle make a soft edge.
-    vec2 texel = vec2(1.6) / vec2(textureSize(shadowMap, 0));
-    float lit = texture(shadowMap, p);
-    for (int i = 0; i < 8; ++i) {
-        float angle = float(i) * 0.785398 + 0.3;
-        vec2 offset = vec2(cos(angle), sin(angle)) * (i % 2 == 0 ? 1.0 : 2.2);
-        lit += texture(shadowMap, vec3(p.xy + offset * texel, p.z));
-    }
-    lit /= 9.0;
+    // Four filtered comparisons, each itself a blend of four texels, make a soft edge.
+    vec2 texel = vec2(1.0) / vec2(textureSize(shadowMap, 0));
+    float lit = texture(shadowMap, vec3(p.xy + vec2(-1.2, -0.4) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(0.4, -1.2) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(1.2, 0.4) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(-0.4, 1.2) * texel, p.z));
+    lit *= 0.25;
     // Fade out toward the map's edge.
     float edge = smoothstep(0.5, 0.42, max(abs(p.x - 0.5), abs(p.y - 0.5)));
     return mix(1.0, 0.35 + 0.65 * lit, edge);
@@ -287,8 +285,9 @@ void main() {
     float depth = max(SurfaceY() - worldPosition.y, 0.0);
     // Sunlight loses its red on the way down, more gently than along a line of sight.
     vec3 sun = sunColor.rgb * exp(-absorption.rgb * depth * 0.35);
-    float shadow = SunShadow(worldPosition, n);
     float facing = max(dot(n, toSun), 0.0);
+    // Only what the sun reaches can be shaded from it.
+    float shadow = facing > 0.0 ? SunShadow(worldPosition, n) : 1.0;
     vec3 ambient = ambientColor.rgb * (0.75 + 0.25 * n.y) + shallowColor.rgb * 0.12 * max(n.y, 0.0);
     vec3 light = ambient + sun * facing * shadow;
     if (cameraRight.w > 0.0 && n.y > 0.0) {

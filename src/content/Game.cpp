@@ -3,6 +3,7 @@
 #include "app/AppInitializer.h"
 #include "content/Quality.h"
 #include "content/Sound.h"
+#include "content/areas/Areas.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
 #include "content/screens/MessageBoxes.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     Quality::Register();
     RegisterMessageBoxes();
     RegisterScenes();
+    RegisterAreas();
 }
 
 void StartGame() {

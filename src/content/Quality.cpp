@@ -25,7 +25,8 @@ const Pipeline& Middle() {
     static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
         .name = "Middle",
         .renderScale = 0.9f,
-        .multisampling = 2,
+        .multisampling = 1,
+        .smoothEdges = true,
         .shadowResolution = 512,
         .causticLayers = 2,
         .lodBias = 1.25f,

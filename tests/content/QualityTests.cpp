@@ -21,7 +21,9 @@ TEST_F(GameTest, EachQualityLevelPutsItsOwnPipelineInForceAndLowerOnesCostLess) 
     // Every knob of a lower level costs at most what it does at the level above.
     const auto knobs = [](const Quality::Pipeline& level) {
         return std::vector<float>{level->renderScale,
-                                  static_cast<float>(level->multisampling),
+                                  level->multisampling > 1 ? 2.0f
+                                  : level->smoothEdges     ? 1.0f
+                                                           : 0,
                                   level->shadows ? static_cast<float>(level->shadowResolution) : 0,
                                   level->lightShafts ? 1.0f : 0,
                                   static_cast<float>(level->causticLayers),
@@ -36,7 +38,7 @@ TEST_F(GameTest, EachQualityLevelPutsItsOwnPipelineInForceAndLowerOnesCostLess) 
         EXPECT_NE(cheap, dear);
     }
     EXPECT_FALSE(Quality::Low()->lightShafts);
-    EXPECT_GT(Quality::Middle()->multisampling, 1);
+    EXPECT_TRUE(Quality::Middle()->smoothEdges || Quality::Middle()->multisampling > 1);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using namespace Engine;
 SceneryMaterials SceneryMaterials::Make(Vec3 tint) {
     const auto make = [](Material material) { return std::make_shared<const Material>(std::move(material)); };
     return {
-        .sand = make({.color = {tint, 1}, .gloss = 0.08f}),
+        .sand = make({.color = {tint, 1}, .gloss = 0.08f, .castsShadow = false}),
         .rock = make({.gloss = 0.15f}),
         .coral = make({.gloss = 0.3f}),
         .foliage = make({.kind = Material::Kind::Foliage, .gloss = 0.25f, .doubleSided = true, .castsShadow = false}),

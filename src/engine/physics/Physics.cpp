@@ -249,6 +249,17 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     };
     set(layer1, layer2);
     set(layer2, layer1);
+
+    // Pairs that are touching now would otherwise keep their last contacts.
+    World& world = *Current()._world;
+    btOverlappingPairCache& cache = *world.broadphase.getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    for (int index = 0; index < pairs.size(); ++index) {
+        const auto& first = *static_cast<const btCollisionObject*>(pairs[index].m_pProxy0->m_clientObject);
+        const auto& second = *static_cast<const btCollisionObject*>(pairs[index].m_pProxy1->m_clientObject);
+        if ((collides[LayerOf(first)] >> LayerOf(second) & 1) == 0)
+            cache.cleanOverlappingPair(pairs[index], &world.dispatcher);
+    }
 }
 
 void Physics::Step(float seconds) {

@@ -21,8 +21,9 @@ struct RaycastHit {
 
 /// The rigid-body world, stepped by the runtime after each round of `OnFixedUpdate`. Queries see every enabled
 /// collider of an active object as of the last step or the last move made through `Rigidbody` or `Collider`; one
-/// that is disabled, deactivated or destroyed leaves the world in that call. Layer masks have one bit a layer (see
-/// `Layers`). No query allocates, and neither does a step once the bodies have met.
+/// leaves the world as soon as it is disabled, or its object deactivated or destroyed (at the end of the frame).
+/// Layer masks have one bit a layer (see `Layers`). No query allocates, and a step does so only while the world
+/// warms up: when bodies meet more things, or more at once, than they have before.
 ///
 /// A body's object shows where the body is drawn: between steps the runtime sets its transform to the pose
 /// interpolated between the last two steps, and puts it back at the real pose before the next round of

@@ -10,8 +10,10 @@ struct RenderPipelineAsset {
     std::string name;
     /// The world's resolution as a fraction of the screen's.
     float renderScale = 1;
-    /// 1 for none; 2 or 4.
+    /// 1 for none; 2 or 4. A driver that lacks the count uses the next one up.
     int multisampling = 1;
+    /// Softens the world's edges in one pass over its picture: smooth edges for less than multisampling costs.
+    bool smoothEdges = false;
     bool lightShafts = true;
     bool caustics = true;
     bool shadows = true;

@@ -24,13 +24,25 @@ RenderTarget::RenderTarget(Engine::Size size, int samples) : _size(size) {
     _samples = std::clamp(samples, 1, std::max(most, 1));
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    _color = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, _samples);
+    if (_samples > 1) {
+        _color = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, _samples);
+    } else {
+        glGenTextures(1, &_colorTexture);
+        glBindTexture(GL_TEXTURE_2D, _colorTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+    }
     _depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, _samples);
 }
 
 RenderTarget::~RenderTarget() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_color);
+    glDeleteTextures(1, &_colorTexture);
     glDeleteRenderbuffers(1, &_depth);
 }
 

@@ -24,6 +24,8 @@ public:
 
     Engine::Size Size() const { return _size; }
     int Samples() const { return _samples; }
+    /// The colour as a texture that shaders can read, or 0 when it has more than one sample.
+    unsigned ColorTexture() const { return _colorTexture; }
     unsigned Framebuffer() const { return _framebuffer; }
 
     /// Stretches the picture over a part of another framebuffer (0 is the screen), smoothly unless it keeps its size.
@@ -34,6 +36,7 @@ private:
     int _samples = 1;
     unsigned _framebuffer = 0;
     unsigned _color = 0;
+    unsigned _colorTexture = 0;
     unsigned _depth = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/Program.h"
 #include "engine/render/RenderPipeline.h"
 
 #include <GLES3/gl3.h>
@@ -32,6 +33,34 @@ void Fit(std::optional<RenderTarget>& target, Size size, int samples) {
     if (!target || target->Size() != size || target->Samples() != samples)
         target.emplace(size, samples);
 }
+
+/// Stretches a picture over a viewport and softens its edges.
+class EdgeSmoother {
+public:
+    EdgeSmoother() : _texel(_program.Location("texel")) {
+        _program.BindSampler("picture", 0);
+        glGenVertexArrays(1, &_vertexArray);
+    }
+    EdgeSmoother(const EdgeSmoother&) = delete;
+    EdgeSmoother& operator=(const EdgeSmoother&) = delete;
+    ~EdgeSmoother() { glDeleteVertexArrays(1, &_vertexArray); }
+
+    void Draw(const RenderTarget& picture) const {
+        _program.Use();
+        glUniform2f(_texel, 1.0f / static_cast<float>(picture.Size().width),
+                    1.0f / static_cast<float>(picture.Size().height));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
+        glBindVertexArray(_vertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+    }
+
+private:
+    Program _program{"Shaders/smooth", "SMOOTH"};
+    int _texel;
+    unsigned _vertexArray = 0;
+};
 
 int MostSamples() {
     GLint most = 1;
@@ -80,7 +109,7 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     const Size size{std::max(1, static_cast<int>(std::lround(static_cast<float>(viewport.size.width) * scale))),
                     std::max(1, static_cast<int>(std::lround(static_cast<float>(viewport.size.height) * scale)))};
     const int samples = std::clamp(pipeline.multisampling, 1, MostSamples());
-    if (size == viewport.size && samples == 1) {
+    if (size == viewport.size && samples == 1 && !pipeline.smoothEdges) {
         _world.reset();
         _resolved.reset();
         DrawPasses(framebuffer, viewport, true, stats);
@@ -98,7 +127,13 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     } else {
         _resolved.reset();
     }
-    picture->CopyTo(framebuffer, viewport);
+    if (pipeline.smoothEdges && picture->ColorTexture() != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+        Shared<EdgeSmoother>().Draw(*picture);
+    } else {
+        picture->CopyTo(framebuffer, viewport);
+    }
 }
 
 void Renderer::Finish() const {

@@ -227,11 +227,9 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
 
-    // Opaque things by shader and material, near before far so that hidden pixels are not shaded; blended ones from
-    // far to near.
-    std::ranges::sort(_opaque, [](const Item& a, const Item& b) {
-        return std::tie(a.variant, a.material, a.distance) < std::tie(b.variant, b.material, b.distance);
-    });
+    // Opaque things from near to far, so that hidden pixels are not shaded: on a software renderer that saves more
+    // than keeping the shader is worth. Blended ones from far to near.
+    std::ranges::sort(_opaque, {}, &Item::distance);
     std::ranges::sort(_blended, [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
     glEnable(GL_DEPTH_TEST);

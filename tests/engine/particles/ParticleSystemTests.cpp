@@ -111,22 +111,19 @@ TEST_F(Particles, ParticlesRiseAlongTheEmittersUpFromItsBoxAndFadeInAndOut) {
     EXPECT_NEAR(renderer->Instances()[0].parameters.a, 0.8f * 0.4f, 1e-4f) << "fading in over the first tenth";
 }
 
-TEST_F(Particles, DriftIsSlowAndDoesNotDependOnTheFrames) {
-    const auto drifted = [this](std::chrono::milliseconds frame, int frames) {
-        ParticleSystem& drifting =
-            System({.maxParticles = 1, .emissionRate = 0, .burst = 1, .lifetime = {10, 10}, .drift = 0.2f});
-        for (int index = 0; index < frames; ++index)
-            host.Step(frame);
-        const Vec3 place = renderer->Instances()[0].position;
-        drifting.Object().Destroy();
-        return place;
-    };
-    const Vec3 fine = drifted(std::chrono::milliseconds(5), 400);
-    EXPECT_GT(glm::length(fine), 0.05f);
-    EXPECT_LT(glm::length(fine), 0.2f * 2 * 1.2f);
-    // Another system has its own seed, so only the size of the drift can be compared.
-    const Vec3 coarse = drifted(std::chrono::milliseconds(50), 40);
-    EXPECT_LT(glm::length(coarse), 0.2f * 2 * 1.2f);
+TEST_F(Particles, EachParticleDriftsSlowlyOnItsOwnWay) {
+    System({.maxParticles = 3, .emissionRate = 0, .burst = 3, .lifetime = {10, 10}, .drift = 0.2f});
+    std::vector<Vec3> path;
+    for (int frame = 0; frame < 100; ++frame) {
+        Run(0.02);
+        path.push_back(renderer->Instances()[0].position);
+    }
+    for (std::size_t frame = 1; frame < path.size(); ++frame)
+        EXPECT_LT(glm::distance(path[frame], path[frame - 1]), 0.2f * 1.5f * 0.02f + 1e-6f);
+    EXPECT_GT(glm::length(path.back()), 0.1f);
+    const auto& instances = renderer->Instances();
+    EXPECT_GT(glm::distance(instances[0].position, instances[1].position), 0.02f);
+    EXPECT_GT(glm::distance(instances[1].position, instances[2].position), 0.02f);
 }
 
 TEST_F(Particles, AStreamAllocatesNothingOnceFull) {

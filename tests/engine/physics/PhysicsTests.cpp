@@ -79,8 +79,14 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherPassThrough) {
     Box({0, -3, 0}, {10, 1, 10}, 5);
     Rigidbody& ball = Ball({0, 2, 0}, {});
     ball.Object().SetLayer(3);
+    Wait(1);
+    EXPECT_NEAR(ball.Position().y, 1, 0.02f);
     Physics::IgnoreLayerCollision(4, 3);
     Wait(2);
+    EXPECT_NEAR(ball.Position().y, -2, 0.02f) << "through the first, onto the second";
+    Physics::IgnoreLayerCollision(3, 5);
+    Physics::IgnoreLayerCollision(3, 5, false);
+    Wait(1);
     EXPECT_NEAR(ball.Position().y, -2, 0.02f);
     EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), std::out_of_range);
 }

@@ -144,18 +144,25 @@ TEST_F(WorldTest, TheWorldIsDrawnAsThePipelineSaysAndScreensStaySharpOnTop) {
     struct Case {
         float renderScale;
         int multisampling;
+        bool smoothEdges;
         bool softEdges;
     };
-    for (const auto [renderScale, multisampling, softEdges] :
-         {Case{1, 1, false}, Case{1, 4, true}, Case{0.5f, 1, true}}) {
+    for (const auto [renderScale, multisampling, smoothEdges, softEdges] :
+         {Case{1, 1, false, false}, Case{1, 4, false, true}, Case{1, 1, true, true}, Case{0.5f, 1, false, true}}) {
         RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{
-            .renderScale = renderScale, .multisampling = multisampling, .lightShafts = false, .shadows = false}));
+            .renderScale = renderScale,
+            .multisampling = multisampling,
+            .smoothEdges = smoothEdges,
+            .lightShafts = false,
+            .shadows = false,
+        }));
         const Bitmap picture = Draw();
         // The box's slanted left side crosses the middle rows in the left third.
         int edges = 0;
         for (int y = 470; y < 490; ++y)
             edges += blended(picture, y, 5, 200);
-        EXPECT_EQ(edges > 0, softEdges) << "at scale " << renderScale << " with " << multisampling << " samples";
+        EXPECT_EQ(edges > 0, softEdges) << "at scale " << renderScale << " with " << multisampling
+                                        << " samples, smoothing " << smoothEdges;
         for (const int x : {10, 270, 530}) {
             EXPECT_EQ(At(picture, {x, 719}), glm::ivec3(255)) << "The screen should be drawn at full resolution";
             EXPECT_NE(At(picture, {x, 718}), glm::ivec3(255));
