@@ -23,8 +23,8 @@ using namespace Engine;
 
 // Every tank has its floor at about y = 0 and its default camera near the origin, looking along +z: the school roams
 // across the near and middle swimming boxes, where the sharks can be seen to eat, and the plankton fills the view.
-constexpr Vec3 SCHOOL_CENTRE{0, 6, 18};
-constexpr Vec3 SCHOOL_HALF_EXTENTS{8, 3, 10};
+constexpr Vec3 SCHOOL_CENTRE{0, 5.5f, 14};
+constexpr Vec3 SCHOOL_HALF_EXTENTS{7, 2.5f, 7};
 constexpr Vec3 PLANKTON_PLACE{0, 9, 26};
 constexpr Vec3 PLANKTON_SIZE{50, 18, 56};
 
@@ -35,7 +35,10 @@ CameraController& AddCameraRig(Object& world) {
     cameraObject.Add<CameraBrain>(CameraBrain::Options{.blendSeconds = 1, .clearance = 0.4f, .groundMask = solid});
 
     Object& rig = world.AddChild("cameraRig");
+    Transform& lookTarget = rig.AddChild("lookTarget").Transform();
+    // The default view turns toward the look target, which the tank input moves around the camera.
     auto& standard = rig.AddChild("defaultCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 50});
+    standard.SetLookAt(&lookTarget);
     auto& focus = rig.AddChild("focusCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 40});
     auto& bitten = rig.AddChild("bittenCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 60});
     // Rides the shark's anchor exactly; the bite's own motion is the shark's.
@@ -46,7 +49,7 @@ CameraController& AddCameraRig(Object& world) {
     return rig.Add<CameraController>(CameraController::Wiring{.defaultCamera = standard,
                                                               .focusCamera = focus,
                                                               .bittenCamera = bitten,
-                                                              .lookTarget = rig.AddChild("lookTarget").Transform(),
+                                                              .lookTarget = lookTarget,
                                                               .worldCamera = camera,
                                                               .impulseSource = impulse});
 }

@@ -6,6 +6,7 @@
 #include "content/scenes/SceneParts.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/ResourcePath.h"
+#include "framework/ui/input/EmptyGraphics.h"
 #include "framework/ui/scene/SceneTransition.h"
 #include "home/HomePresenter.h"
 
@@ -23,6 +24,12 @@ void BuildLauncher(Object& root) {
 
 void BuildHome(Object& root) {
     AddHomeWorld(root);
+    // Below every screen: the touches that reach it are touches on the tank.
+    Object& touches = root.AddChild("tankInput");
+    MakeRootCanvas(touches, 0);
+    Object& water = touches.AddChild("water");
+    water.Add<RectTransform>();
+    water.Add<EmptyGraphics>();
     root.Add<HomePresenter>(AddScreenStack(root));
 }
 
