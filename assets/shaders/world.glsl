@@ -105,7 +105,8 @@ void main() {
     float endOn = abs(dot(normalize(world - cameraPosition.xyz), axis));
     color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn * endOn));
 #elif defined(PARTICLE)
-    vec3 world = instancePlace.xyz + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
+    vec3 centre = (model * vec4(instancePlace.xyz, 1.0)).xyz;
+    vec3 world = centre + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
     worldNormal = -cross(cameraRight.xyz, cameraUp.xyz);
     color *= parameters;
 #else
