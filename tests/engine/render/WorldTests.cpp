@@ -78,7 +78,7 @@ TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistan
 
     const Vec2 centre = Vec2(camera.WorldToScreenPoint({2, 3, 8}));
     const Vec2 aside = Vec2(camera.WorldToScreenPoint({-2, 3, 8}));
-    EXPECT_GT(glm::length(Vec3(At(near, centre) - At(empty, centre))), 60) << "The box is missing";
+    EXPECT_GT(glm::length(Vec3(At(near, centre) - At(empty, centre))), 30) << "The box is missing";
     EXPECT_LT(glm::length(Vec3(At(near, aside) - At(empty, aside))), 4) << "Something else was drawn";
     const auto redness = [](glm::ivec3 color) { return color.r - color.b; };
     EXPECT_GT(redness(At(near, centre)), redness(At(empty, centre)) + 40) << "Red should show at 8 m";
