@@ -297,7 +297,7 @@ void main() {
     if (cameraRight.w > 0.0 && n.y > 0.0) {
         vec2 above = worldPosition.xz + sunDirection.xz / min(sunDirection.y, -0.2) * -depth;
         float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0);
-        light += sun * (Caustics(above) * cameraRight.w * n.y * n.y * fade * fade * shadow * 1.2);
+        light += sun * (Caustics(above) * cameraRight.w * n.y * n.y * fade * shadow * 1.5);
     }
     vec3 shaded = base.rgb * light + emission;
     // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body.

@@ -382,7 +382,7 @@ void WorldPainter::AddShafts(const Camera& camera, const Frustum& frustum) {
     const int first = static_cast<int>(_instances.size());
     for (int x = cellX - REACH; x <= cellX + REACH; ++x)
         for (int z = cellZ - REACH; z <= cellZ + REACH; ++z) {
-            if (Hash(x, z, 0) > 0.45f)
+            if (Hash(x, z, 0) > 0.35f)
                 continue;
             const Vec3 top{(static_cast<float>(x) + Hash(x, z, 1)) * CELL, camera.WaterSurfaceY(),
                            (static_cast<float>(z) + Hash(x, z, 2)) * CELL};
@@ -391,7 +391,7 @@ void WorldPainter::AddShafts(const Camera& camera, const Frustum& frustum) {
                 continue;
             _instances.push_back({.place = {top, length},
                                   .rotation = {0, 0, 0, 1},
-                                  .parameters = {width, 0.12f + 0.3f * Hash(x, z, 4), Hash(x, z, 5), 0}});
+                                  .parameters = {width, 0.08f + 0.2f * Hash(x, z, 4), Hash(x, z, 5), 0}});
         }
     const int count = static_cast<int>(_instances.size()) - first;
     if (count > 0)
