@@ -218,10 +218,11 @@ void Reef(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 middl
 
 // The lagoon: white sand, coral heads and sea grass in bright turquoise water.
 void DressLagoon(Scenery& scenery, const SandField& field) {
+    // The water takes the red out of everything; the corals are painted warmer than life to keep some.
     const CoralOptions looks[] = {
-        {.palette = {{1.0f, 0.32f, 0.38f}, {1.0f, 0.55f, 0.15f}, {0.75f, 0.3f, 0.85f}}},
-        {.palette = {{1.0f, 0.8f, 0.35f}, {0.95f, 0.4f, 0.6f}, {0.35f, 0.75f, 0.6f}}},
-        {.palette = {{0.9f, 0.25f, 0.2f}, {1.0f, 0.65f, 0.5f}, {0.6f, 0.5f, 0.95f}}},
+        {.palette = {{1.6f, 0.35f, 0.4f}, {1.6f, 0.7f, 0.15f}, {1.3f, 0.3f, 0.8f}}},
+        {.palette = {{1.5f, 1.0f, 0.35f}, {1.5f, 0.45f, 0.65f}, {0.8f, 0.9f, 0.3f}}},
+        {.palette = {{1.4f, 0.3f, 0.2f}, {1.6f, 0.75f, 0.55f}, {1.5f, 0.55f, 0.3f}}},
     };
     const GrassOptions grass{.count = 140,
                              .radius = 3,
@@ -624,11 +625,11 @@ AreaPlan Plan(std::string_view name) {
                 .surfaceY = 26,
                 .water = water({.shallowColor = {0.3f, 0.85f, 0.88f},
                                 .deepColor = {0.02f, 0.24f, 0.34f},
-                                .absorption = {0.07f, 0.018f, 0.012f},
+                                .absorption = {0.035f, 0.016f, 0.012f},
                                 .fogDensity = 0.008f,
                                 .sunDirection = glm::normalize(Vec3(0.35f, -1, 0.45f)),
-                                .sunColor = {1.0f, 0.95f, 0.85f},
-                                .ambientColor = {0.13f, 0.27f, 0.3f},
+                                .sunColor = {1.15f, 1.08f, 0.95f},
+                                .ambientColor = {0.12f, 0.22f, 0.25f},
                                 .caustics = 1,
                                 .lightShafts = 0.8f,
                                 .lightDepth = 40}),
