@@ -266,7 +266,7 @@ MeshBuilder GlowPolyps(const GlowOptions& options) {
         MeshBuilder head = bulb;
         for (MeshBuilder::Vertex& vertex : head.vertices)
             vertex.color = Color(light * (0.6f + 0.4f * std::max(0.0f, vertex.normal.y)), 1);
-        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.025f, 0.05f))));
+        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.04f, 0.07f))));
     }
     return polyps;
 }
