@@ -1,7 +1,9 @@
 #include "content/Game.h"
 
 #include "app/AppInitializer.h"
+#include "content/Quality.h"
 #include "content/Sound.h"
+#include "content/areas/Areas.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
 #include "content/screens/MessageBoxes.h"
@@ -15,8 +17,10 @@ void RegisterContent() {
                             LayerName::FeedFragment, LayerName::Mouth, LayerName::Obstacle, LayerName::Fish});
     KitAssets::Register();
     RegisterSound();
+    Quality::Register();
     RegisterMessageBoxes();
     RegisterScenes();
+    RegisterAreas();
 }
 
 void StartGame() {

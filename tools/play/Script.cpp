@@ -1,5 +1,6 @@
 #include "play/Script.h"
 
+#include "content/Quality.h"
 #include "engine/core/Numeric.h"
 #include "engine/io/File.h"
 #include "framework/ui/dialogs/CanvasHelper.h"
@@ -7,6 +8,7 @@
 #include "play/Gestures.h"
 #include "play/Measure.h"
 #include "play/Screens.h"
+#include "play/Tank.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +42,16 @@ void Expect(Player&, Arguments& arguments) {
         throw std::runtime_error(fmt::format("The visible texts are: {}", fmt::join(texts, " | ")));
 }
 
+void SetQuality(Player&, Arguments& arguments) {
+    using enum Vantor::GraphicsQualityType;
+    const std::map<std::string, Vantor::GraphicsQualityType> levels = {
+        {"low", Low}, {"middle", Middle}, {"high", High}};
+    const auto level = levels.find(arguments.Word());
+    if (level == levels.end())
+        throw std::invalid_argument("The levels are low, middle and high");
+    Vantor::Quality::Apply(level->second);
+}
+
 void PrintLines(Player& player, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         player.Output() << line << '\n';
@@ -58,6 +70,7 @@ void OpenBox(Arguments& arguments, bool hasCancel) {
 }
 
 const std::map<std::string, Command> COMMANDS = {
+    {"area", GoToArea},
     {"ask", [](Player&, Arguments& args) { OpenBox(args, true); }},
     {"back", [](Player& player, Arguments&) { Back(player); }},
     {"clock", MoveClock},
@@ -67,9 +80,11 @@ const std::map<std::string, Command> COMMANDS = {
     {"measure", [](Player& player, Arguments& args) { player.Output() << Measure(player, args.Seconds()) << '\n'; }},
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
+    {"quality", SetQuality},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},
     {"shot", [](Player& player, Arguments& args) { Engine::File::Write(args.Rest(), player.Shot().EncodePng()); }},
+    {"stock", StockTank},
     {"tap", TapNamed},
     {"tell", [](Player&, Arguments& args) { OpenBox(args, false); }},
     {"texts", [](Player& player, Arguments&) { PrintLines(player, VisibleTexts()); }},

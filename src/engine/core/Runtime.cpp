@@ -17,8 +17,12 @@ void Runtime::Step(std::chrono::nanoseconds elapsed) {
     _scenes.Advance();
     _stage.StartNewComponents();
 
-    while (_time.TakeFixedStep())
+    _physics.ShowRealPoses();
+    while (_time.TakeFixedStep()) {
         _stage.CallStarted(&Component::OnFixedUpdate);
+        _physics.Step(Time::FIXED_DELTA);
+    }
+    _physics.ShowDrawnPoses();
     _stage.CallStarted(&Component::OnUpdate);
     _scheduler.ResumeAll();
 

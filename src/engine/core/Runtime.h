@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 
 #include <chrono>
 #include <cstdint>
@@ -43,6 +44,7 @@ private:
     Resources _resources;
     Scheduler _scheduler;
     Scenes _scenes;
+    Physics _physics;
     Stage _stage;
     bool _isPaused = false;
 };

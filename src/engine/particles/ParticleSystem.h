@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace Engine {
 class InstancedRenderer;
 
 /// Emits, moves and fades small camera-facing quads in scaled time, drawn through an `InstancedRenderer` on its own
-/// object (made with the system, with a `Material::Kind::Particle` material). Particles live in world space.
+/// object (made with the system, with a `Material::Kind::Particle` material). Particles live in world space. Each
+/// system draws from a generator of its own, seeded once from `Random`, so that how many particles a screen shows
+/// changes no other random choice of the game.
 class ParticleSystem final : public Component {
 public:
     struct Options {
@@ -70,13 +73,21 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    /// The particles wait, unseen.
+    void OnDisable() override;
     void OnLateUpdate() override;
+
+    void Emit();
+    /// Uniform in [0, 1).
+    float Draw();
+    float Draw(Vec2 range) { return range.x + (range.y - range.x) * Draw(); }
 
     Options _options;
     std::vector<Particle> _particles;
     InstancedRenderer* _renderer = nullptr;
     float _playedSeconds = 0;
     float _owedEmission = 0;
+    std::uint32_t _random = 1;
     bool _isEmitting = false;
 };
 

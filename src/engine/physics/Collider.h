@@ -7,29 +7,33 @@
 
 namespace Engine {
 
-/// A shape on an object's layer, for queries and, with a `Rigidbody` on the same object, for collisions. Without
-/// one the collider is static: it stays where its object was when it was enabled, unless `SyncTransform` is called.
-/// Its position and size follow the object's world transform, scale included.
+/// A shape on an object's layer, for queries and for collisions. With a `Rigidbody` on its object or above it, it is
+/// part of that body and moves with it; a body that is not active holds its colliders out of the world. Without a
+/// body the collider is static: it stays where its object was when it was enabled, unless `SyncTransform` is called.
+/// Its position and size follow the object's world transform, scale included (a sphere takes the largest axis).
 class Collider : public Component {
 public:
     ~Collider() override;
 
     /// A trigger takes part in queries but pushes nothing.
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetTrigger(bool trigger);
 
-    /// Moves a static or kinematic collider to where its object is now.
+    /// Moves a static collider to where its object is now, at its scale now. On a body, it takes the collider's
+    /// place on the body anew.
     void SyncTransform();
 
     struct Shape;
+    Shape& Internal() const { return *_shape; }
 
 protected:
-    Collider() = default;
+    Collider();
 
     /// The shape at scale 1 in the object's own space.
     virtual std::unique_ptr<Shape> MakeShape() const = 0;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

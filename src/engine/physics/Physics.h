@@ -20,8 +20,16 @@ struct RaycastHit {
 };
 
 /// The rigid-body world, stepped by the runtime after each round of `OnFixedUpdate`. Queries see every enabled
-/// collider of an active object as of the last step or the last move made through `Rigidbody` or `Collider`.
-/// Layer masks have one bit a layer (see `Layers`). No query allocates.
+/// collider of an active object as of the last step or the last move made through `Rigidbody` or `Collider`; one
+/// leaves the world as soon as it is disabled, or its object deactivated or destroyed (at the end of the frame).
+/// Layer masks have one bit a layer (see `Layers`). No query allocates, and a step does so only while the world
+/// warms up: when bodies meet more things, or more at once, than they have before.
+///
+/// A body's object shows where the body is drawn: between steps the runtime sets its transform to the pose
+/// interpolated between the last two steps, and puts it back at the real pose before the next round of
+/// `OnFixedUpdate`. Code that reads or writes the transform in `OnFixedUpdate` meets the real pose; elsewhere,
+/// `Rigidbody::Position` and `Rotation` give it. A transform that code has moved is taken as a move of the body
+/// before the next step.
 class Physics : public Service<Physics> {
 public:
     Physics();
@@ -45,6 +53,13 @@ public:
     World& Internal() { return *_world; }
 
 private:
+    friend class Runtime;
+
+    /// Before the round of `OnFixedUpdate`: every body's object back at the real pose.
+    void ShowRealPoses();
+    /// After the frame's last step: every body's object at its drawn pose.
+    void ShowDrawnPoses();
+
     std::unique_ptr<World> _world;
 };
 

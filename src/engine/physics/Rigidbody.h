@@ -8,12 +8,16 @@
 
 namespace Engine {
 
-/// Moves its object by the physics world, with the colliders on the object as its shape. The object's transform is
-/// set from the body after every step, and between steps is interpolated for drawing only (see `DrawnPose`).
+/// Moves its object by the physics world, with the colliders on and below the object (down to another body) as its
+/// shape. The object's transform is set from the body after every step, and between steps shows the drawn pose (see
+/// `Physics`). A change of the object's world scale reshapes the body at the next step.
 class Rigidbody final : public Component {
 public:
+    /// Ahead of the colliders, so that it gathers them in one go.
+    static constexpr int EXECUTION_ORDER = -100;
+
     struct Options {
-        /// In kilograms.
+        /// In kilograms, above 0.
         float mass = 1;
         /// Fraction of the velocity lost per second.
         float drag = 0;
@@ -32,7 +36,8 @@ public:
     Quat Rotation() const;
     void SetRotation(Quat rotation);
 
-    /// Metres per second.
+    /// Metres per second, of the body's centre: its shape's, when it has one collider, else its object's origin. It
+    /// turns about that centre too. A kinematic body's velocity is what its moves imply, and setting it does nothing.
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
     Vec3 AngularVelocity() const;
@@ -47,12 +52,11 @@ public:
     Quat DrawnRotation() const;
 
     struct Body;
+    Body& Internal() { return *_body; }
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     Options _options;
     std::unique_ptr<Body> _body;

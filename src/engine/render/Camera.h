@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderPass.h"
 
+#include <glm/mat4x4.hpp>
+
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +39,7 @@ public:
     float NearPlane() const { return _options.nearPlane; }
     float FarPlane() const { return _options.farPlane; }
     std::uint32_t CullingMask() const { return _options.cullingMask; }
+    void SetCullingMask(std::uint32_t mask) { _options.cullingMask = mask; }
 
     /// The water that the effect shows; the default water until it is set.
     const std::shared_ptr<const WaterMaterial>& Water() const { return _water; }
@@ -44,6 +47,11 @@ public:
     /// The world height of the water's surface; the shafts come down from it and caustics fade below it.
     float WaterSurfaceY() const { return _waterSurfaceY; }
     void SetWaterSurfaceY(float y) { _waterSurfaceY = y; }
+
+    /// From the world to the camera's space, where it looks along +z.
+    glm::mat4 ViewMatrix() const;
+    /// From the camera's space to GL's clip space, for the screen's aspect.
+    glm::mat4 ProjectionMatrix() const;
 
     /// Width over height of the screen.
     static float Aspect();
@@ -53,6 +61,7 @@ public:
     Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
 
     void Draw(const DrawContext& context) override;
+    bool DrawsWorld() const override { return true; }
 
 private:
     Options _options;

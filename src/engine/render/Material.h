@@ -51,9 +51,9 @@ struct WaterMaterial {
     /// Linear RGB of the water far below and in the distance downward.
     Vec3 deepColor{0.01f, 0.08f, 0.2f};
     /// How fast red, green and blue fade with distance, per metre.
-    Vec3 absorption{0.25f, 0.06f, 0.035f};
+    Vec3 absorption{0.1f, 0.035f, 0.022f};
     /// The fraction of a far object's colour that is the water's, per metre.
-    float fogDensity = 0.03f;
+    float fogDensity = 0.02f;
     /// Direction the sunlight travels, normalised, and its linear colour at the surface.
     Vec3 sunDirection{0.2f, -1, 0.3f};
     Vec3 sunColor{1, 0.95f, 0.85f};

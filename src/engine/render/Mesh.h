@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace Engine {
+
+class Renderer;
 
 /// An axis-aligned box.
 struct Bounds {
@@ -46,10 +49,23 @@ public:
     /// Binds the vertex array, uploading it first. Needs the GL context.
     void Bind() const;
 
+    /// The vertex array's attribute locations; the instance attributes are the renderers' to set.
+    enum Attribute : unsigned {
+        POSITION,
+        NORMAL,
+        UV,
+        COLOR,
+        EXTRA,
+        INSTANCE_PLACE,
+        INSTANCE_ROTATION,
+        INSTANCE_PARAMETERS
+    };
+
 private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     Engine::Bounds _bounds;
+    mutable Ref<Renderer> _uploadedTo;
     mutable unsigned _vertexArray = 0;
     mutable unsigned _buffers[2] = {};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -15,17 +16,17 @@ class MeshRenderer final : public Component {
 public:
     /// One level of detail: drawn while the mesh's bounds cover at least this fraction of the screen's height.
     struct Lod {
-        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Engine::Mesh> mesh;
         float minScreenHeight = 0;
     };
 
     /// From the most detailed level to the least; below the last level's height nothing is drawn.
-    MeshRenderer(std::vector<Lod> lods, std::shared_ptr<const Material> material);
-    MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material)
+    MeshRenderer(std::vector<Lod> lods, std::shared_ptr<const Engine::Material> material);
+    MeshRenderer(std::shared_ptr<const Engine::Mesh> mesh, std::shared_ptr<const Engine::Material> material)
         : MeshRenderer(std::vector<Lod>{{std::move(mesh), 0}}, std::move(material)) {}
 
     std::span<const Lod> Lods() const { return _lods; }
-    const std::shared_ptr<const Material>& Material() const { return _material; }
+    const std::shared_ptr<const Engine::Material>& Material() const { return _material; }
     void SetMaterial(std::shared_ptr<const Engine::Material> material) { _material = std::move(material); }
 
     /// What the material's kind reads; see `Material::Kind`.
@@ -56,14 +57,14 @@ public:
         Vec4 parameters{0};
     };
 
-    InstancedRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
+    InstancedRenderer(std::shared_ptr<const Engine::Mesh> mesh, std::shared_ptr<const Engine::Material> material);
 
     /// Kept until it is set again. Its capacity is kept too, so a steady number of instances allocates nothing.
     std::vector<Instance>& Instances() { return _instances; }
     std::span<const Instance> Instances() const { return _instances; }
 
-    const std::shared_ptr<const Mesh>& Mesh() const { return _mesh; }
-    const std::shared_ptr<const Material>& Material() const { return _material; }
+    const std::shared_ptr<const Engine::Mesh>& Mesh() const { return _mesh; }
+    const std::shared_ptr<const Engine::Material>& Material() const { return _material; }
 
     static std::span<InstancedRenderer* const> Active();
 

@@ -49,3 +49,24 @@ void Program::Use() const {
 }
 
 } // namespace Engine
+
+namespace Engine {
+
+int Program::Location(const char* uniform) const {
+    return glGetUniformLocation(_name, uniform);
+}
+
+void Program::BindBlock(const char* block, unsigned binding) const {
+    const GLuint index = glGetUniformBlockIndex(_name, block);
+    if (index != GL_INVALID_INDEX)
+        glUniformBlockBinding(_name, index, binding);
+}
+
+void Program::BindSampler(const char* sampler, int unit) const {
+    if (const GLint location = Location(sampler); location >= 0) {
+        glUseProgram(_name);
+        glUniform1i(location, unit);
+    }
+}
+
+} // namespace Engine

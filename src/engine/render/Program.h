@@ -16,6 +16,13 @@ public:
 
     void Use() const;
 
+    /// The location of a uniform, or -1 when the shaders do not use it.
+    int Location(const char* uniform) const;
+    /// Reads the uniform block of that name from a binding point; does nothing when the shaders lack it.
+    void BindBlock(const char* block, unsigned binding) const;
+    /// Sets a sampler uniform to a texture unit; does nothing when the shaders lack it.
+    void BindSampler(const char* sampler, int unit) const;
+
 private:
     unsigned _name = 0;
 };

@@ -27,6 +27,9 @@ public:
 
     virtual void Draw(const DrawContext& context) = 0;
 
+    /// Whether it draws the world, which goes behind the screens at the render pipeline's scale and multisampling.
+    virtual bool DrawsWorld() const { return false; }
+
 protected:
     /// A higher order draws later. Among equals, the one that got its order or became active last does.
     struct DrawOrder {

@@ -10,11 +10,17 @@ struct RenderPipelineAsset {
     std::string name;
     /// The world's resolution as a fraction of the screen's.
     float renderScale = 1;
-    /// 1 for none; 2 or 4.
+    /// 1 for none; 2 or 4. A driver that lacks the count uses the next one up.
     int multisampling = 1;
+    /// Softens the world's edges in one pass over its picture: smooth edges for less than multisampling costs.
+    bool smoothEdges = false;
     bool lightShafts = true;
     bool caustics = true;
     bool shadows = true;
+    /// The side of the sun's shadow map in texels.
+    int shadowResolution = 1024;
+    /// 1 or 2: the layers of the caustics' pattern.
+    int causticLayers = 2;
     /// Multiplies the screen height that a level of detail needs: above 1 drops to lighter meshes sooner.
     float lodBias = 1;
 };

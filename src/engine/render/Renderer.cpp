@@ -1,10 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/Program.h"
+#include "engine/render/RenderPipeline.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace Engine {
@@ -18,13 +21,51 @@ void Clear(GLuint framebuffer) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-FrameStats DrawPasses(GLuint framebuffer, Viewport viewport) {
-    FrameStats stats;
-    Clear(framebuffer);
+void DrawPasses(GLuint framebuffer, Viewport viewport, bool world, FrameStats& stats) {
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
     for (RenderPass* pass : RenderPass::Active())
-        Errors::Guard([&] { pass->Draw({.framebuffer = framebuffer, .viewport = viewport, .stats = stats}); });
-    return stats;
+        if (pass->DrawsWorld() == world)
+            Errors::Guard([&] { pass->Draw({.framebuffer = framebuffer, .viewport = viewport, .stats = stats}); });
+}
+
+/// Makes `target` fit, keeping it when it does.
+void Fit(std::optional<RenderTarget>& target, Size size, int samples) {
+    if (!target || target->Size() != size || target->Samples() != samples)
+        target.emplace(size, samples);
+}
+
+/// Stretches a picture over a viewport and softens its edges.
+class EdgeSmoother {
+public:
+    EdgeSmoother() : _texel(_program.Location("texel")) {
+        _program.BindSampler("picture", 0);
+        glGenVertexArrays(1, &_vertexArray);
+    }
+    EdgeSmoother(const EdgeSmoother&) = delete;
+    EdgeSmoother& operator=(const EdgeSmoother&) = delete;
+    ~EdgeSmoother() { glDeleteVertexArrays(1, &_vertexArray); }
+
+    void Draw(const RenderTarget& picture) const {
+        _program.Use();
+        glUniform2f(_texel, 1.0f / static_cast<float>(picture.Size().width),
+                    1.0f / static_cast<float>(picture.Size().height));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
+        glBindVertexArray(_vertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+    }
+
+private:
+    Program _program{"Shaders/smooth", "SMOOTH"};
+    int _texel;
+    unsigned _vertexArray = 0;
+};
+
+int MostSamples() {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::max(most, 1);
 }
 
 } // namespace
@@ -36,16 +77,63 @@ bool Renderer::IsSoftware() const {
 }
 
 FrameStats Renderer::Draw(Viewport area, Size resolution) {
+    FrameStats stats;
+    GLuint framebuffer = SCREEN;
+    Viewport viewport = area;
     if (resolution == area.size) {
         _reduced.reset();
-        return DrawPasses(SCREEN, area);
+    } else {
+        Fit(_reduced, resolution, 1);
+        framebuffer = _reduced->Framebuffer();
+        viewport = {.size = resolution};
     }
-    if (!_reduced || _reduced->Size() != resolution)
-        _reduced.emplace(resolution);
-    const FrameStats stats = DrawPasses(_reduced->Framebuffer(), {.size = resolution});
-    Clear(SCREEN);
-    _reduced->CopyTo(SCREEN, area);
+    Clear(framebuffer);
+    DrawWorld(framebuffer, viewport, stats);
+    DrawPasses(framebuffer, viewport, false, stats);
+    if (_reduced) {
+        Clear(SCREEN);
+        _reduced->CopyTo(SCREEN, area);
+    }
     return stats;
+}
+
+void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& stats) {
+    if (std::ranges::none_of(RenderPass::Active(), &RenderPass::DrawsWorld)) {
+        _world.reset();
+        _resolved.reset();
+        return;
+    }
+    static const RenderPipelineAsset fallback;
+    const RenderPipelineAsset& pipeline = RenderPipeline::Default() ? *RenderPipeline::Default() : fallback;
+    const float scale = std::clamp(pipeline.renderScale, 0.1f, 1.0f);
+    const Size size{std::max(1, static_cast<int>(std::lround(static_cast<float>(viewport.size.width) * scale))),
+                    std::max(1, static_cast<int>(std::lround(static_cast<float>(viewport.size.height) * scale)))};
+    const int samples = std::clamp(pipeline.multisampling, 1, MostSamples());
+    if (size == viewport.size && samples == 1 && !pipeline.smoothEdges) {
+        _world.reset();
+        _resolved.reset();
+        DrawPasses(framebuffer, viewport, true, stats);
+        return;
+    }
+
+    Fit(_world, size, samples);
+    Clear(_world->Framebuffer());
+    DrawPasses(_world->Framebuffer(), {.size = size}, true, stats);
+    const RenderTarget* picture = &*_world;
+    if (_world->Samples() > 1) {
+        Fit(_resolved, size, 1);
+        _world->CopyTo(_resolved->Framebuffer(), {.size = size});
+        picture = &*_resolved;
+    } else {
+        _resolved.reset();
+    }
+    if (pipeline.smoothEdges && picture->ColorTexture() != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+        Shared<EdgeSmoother>().Draw(*picture);
+    } else {
+        picture->CopyTo(framebuffer, viewport);
+    }
 }
 
 void Renderer::Finish() const {

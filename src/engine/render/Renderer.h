@@ -19,6 +19,7 @@ public:
     bool IsSoftware() const;
 
     /// Draws a picture of `resolution` pixels, stretched over `area` of the screen. The rest of the screen is black.
+    /// The world is drawn first, as the render pipeline in force says, and the screens on top at `resolution`.
     FrameStats Draw(Viewport area, Size resolution);
 
     /// Returns once everything drawn so far is complete.
@@ -36,8 +37,14 @@ public:
     }
 
 private:
+    /// Draws the world's passes into `viewport` of `framebuffer`, through a target of their own when they need one.
+    void DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& stats);
+
     std::map<std::type_index, std::shared_ptr<void>> _shared;
     std::optional<RenderTarget> _reduced;
+    std::optional<RenderTarget> _world;
+    /// The multisampled world, resolved, at the world's size.
+    std::optional<RenderTarget> _resolved;
 };
 
 } // namespace Engine

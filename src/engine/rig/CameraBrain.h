@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -42,11 +45,17 @@ private:
     Vec3 _blendFromPosition{0};
     Quat _blendFromRotation{1, 0, 0, 0};
     float _blendFromFieldOfView = 50;
+    /// Seconds since the blend began.
     float _blendSeconds = 0;
+    bool _isBlending = false;
+    /// What it showed last, before the shake and the limits.
+    Vec3 _shownPosition{0};
+    Quat _shownRotation{1, 0, 0, 0};
+    float _shownFieldOfView = 50;
 };
 
 /// Emits shakes that the `CameraBrain` adds to the camera: a decaying tremor of `amplitude` metres and
-/// `angle` degrees at `frequency` hertz, over `seconds`.
+/// `angle` degrees at `frequency` hertz, over `seconds` of scaled time. A shake runs on when its source is gone.
 class CameraImpulse final : public Component {
 public:
     struct Options {
@@ -60,7 +69,7 @@ public:
 
     void GenerateImpulse();
 
-    /// The sum of every running shake, now.
+    /// The sum of every running shake, now: metres in the camera's own axes, and degrees of pitch, yaw and roll.
     static Vec3 Offset();
     static Vec3 EulerOffset();
 

@@ -20,9 +20,11 @@ public:
     };
 
     /// How it follows: the camera stands at the target's position plus `offset`, which is turned by the target's
-    /// yaw when `inTargetSpace` is set, and eased with `damping` seconds.
+    /// yaw when `inTargetSpace` is set, and eased with `damping` seconds (the time to cover most of the way: 0 is
+    /// at once). To orbit a target, set the offset from `OrbitOffset` each frame.
     struct Follow {
-        Ref<Engine::Transform> target;
+        /// Whose transform it follows.
+        Ref<Engine::Object> target;
         Vec3 offset{0, 0, -5};
         bool inTargetSpace = true;
         float damping = 0.5f;
@@ -31,7 +33,8 @@ public:
     /// How it aims: it turns toward the target so that it sits at `screenPoint` (0 to 1 of the screen, 0.5 the
     /// centre), eased with `damping` seconds.
     struct Aim {
-        Ref<Engine::Transform> target;
+        /// Whose transform it aims at.
+        Ref<Engine::Object> target;
         Vec2 screenPoint{0.5f};
         float damping = 0.3f;
     };
@@ -55,6 +58,11 @@ public:
     /// Jumps to where it is going, with no easing.
     void Snap();
 
+    /// The offset, in world space, that puts the camera `distance` metres from its target, facing it with that yaw
+    /// (0 faces +z, 90 faces +x) and looking down on it by that pitch.
+    static Vec3 OrbitOffset(float yawDegrees, float pitchDegrees, float distance);
+
+    /// In the order in which they became active.
     static std::span<VirtualCamera* const> Active();
 
 private:

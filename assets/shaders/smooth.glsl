@@ -1,0 +1,64 @@
+// Stretches the world's picture over the screen and softens its stair-stepped edges: where the brightness changes
+// sharply, the pixel is blended along the edge rather than across it. The picture is sRGB; so is the output.
+precision highp float;
+
+#ifdef VERTEX
+
+out vec2 uv;
+
+void main() {
+    // One triangle over the whole screen.
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+    uv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+
+#else
+
+uniform sampler2D picture;
+// One texel of the picture, in texture coordinates.
+uniform vec2 texel;
+in vec2 uv;
+out vec4 result;
+
+float Brightness(vec3 color) {
+    return dot(color, vec3(0.3, 0.59, 0.11));
+}
+
+vec3 At(vec2 offset) {
+    return texture(picture, uv + offset * texel).rgb;
+}
+
+void main() {
+    vec3 middle = At(vec2(0.0));
+    // The four corners, each the mean of the four texels around it.
+    vec3 topLeft = At(vec2(-0.5, 0.5));
+    vec3 topRight = At(vec2(0.5, 0.5));
+    vec3 bottomLeft = At(vec2(-0.5, -0.5));
+    vec3 bottomRight = At(vec2(0.5, -0.5));
+    // Underwater, edges differ more in hue than in brightness: any channel's change counts.
+    vec3 low = min(middle, min(min(topLeft, topRight), min(bottomLeft, bottomRight)));
+    vec3 high = max(middle, max(max(topLeft, topRight), max(bottomLeft, bottomRight)));
+    vec3 range = high - low;
+    if (max(range.r, max(range.g, range.b)) < max(0.025, max(high.r, max(high.g, high.b)) * 0.08)) {
+        result = vec4(middle, 1.0);
+        return;
+    }
+    float a = Brightness(topLeft);
+    float b = Brightness(topRight);
+    float c = Brightness(bottomLeft);
+    float d = Brightness(bottomRight);
+    float darkest = min(Brightness(middle), min(min(a, b), min(c, d)));
+    float brightest = max(Brightness(middle), max(max(a, b), max(c, d)));
+    // Across the edge the brightness changes fastest; along it, not at all.
+    vec2 across = vec2((b + d) - (a + c), (a + b) - (c + d));
+    vec2 along = vec2(-across.y, across.x);
+    along /= min(abs(along.x), abs(along.y)) + max(length(along) * 0.25, 0.002);
+    along = clamp(along, -4.0, 4.0);
+    vec3 near = 0.5 * (At(along * -0.17) + At(along * 0.17));
+    vec3 wide = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+    float w = Brightness(wide);
+    result = vec4(w < darkest || w > brightest ? near : wide, 1.0);
+}
+
+#endif

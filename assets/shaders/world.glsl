@@ -1,0 +1,311 @@
+// The world, seen from inside the water. One variant for each kind of material (LIT, SKIN, FOLIAGE, SURFACE,
+// PARTICLE, GLOW), BACKDROP for the water behind everything and SHAFT for the light coming down. SHADOW_PASS with
+// LIT, SKIN or FOLIAGE writes only the depth seen from the sun.
+//
+// Light is linear RGB; the output is sRGB, dithered, with premultiplied alpha. Far things melt into the very colour of
+// the backdrop in their direction, since fog and backdrop are the one function `Water`.
+precision highp float;
+precision highp sampler2DShadow;
+
+layout(std140) uniform Frame {
+    mat4 viewProjection;
+    mat4 inverseViewProjection;
+    mat4 shadowMatrix;
+    // w: seconds, for everything that moves.
+    vec4 cameraPosition;
+    // w: the caustics' strength, 0 for none.
+    vec4 cameraRight;
+    // w: the light shafts' strength.
+    vec4 cameraUp;
+    // w: the fog's density per metre.
+    vec4 shallowColor;
+    // w: the world height of the water's surface.
+    vec4 deepColor;
+    // w: the depth at which caustics and shafts have faded, in metres.
+    vec4 absorption;
+    // w: 1 when there is a shadow map.
+    vec4 sunDirection;
+    // w: how many layers the caustics have, 1 or 2.
+    vec4 sunColor;
+    // w: the distance at which everything has melted into the water, in metres.
+    vec4 ambientColor;
+};
+
+const float TAU = 6.2831853;
+
+float Seconds() {
+    return cameraPosition.w;
+}
+
+float SurfaceY() {
+    return deepColor.w;
+}
+
+#ifdef VERTEX
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in vec4 extra;
+// xyz: where; w: scale.
+layout(location = 5) in vec4 instancePlace;
+layout(location = 6) in vec4 instanceRotation;
+layout(location = 7) in vec4 parameters;
+
+uniform mat4 model;
+uniform mat3 normalMatrix;
+// The mesh's length along z, in its own units: what the swimming wave's sizes are fractions of.
+uniform float bodyLength;
+
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 uv;
+out vec4 color;
+
+vec3 Rotate(vec4 q, vec3 v) {
+    return v + 2.0 * cross(q.xyz, cross(q.xyz, v) + q.w * v);
+}
+
+void main() {
+    vec3 local = position;
+    vec3 localNormal = normal;
+    color = vertexColor;
+#if defined(SKIN)
+    // The wave runs from the snout (+z) to the tail; the bend curves the body into a turn, most at the tail.
+    float behind = extra.x;
+    float wavePhase = TAU * (parameters.x - parameters.w * behind);
+    float sideways = parameters.y * extra.y * sin(wavePhase) + 0.35 * parameters.z * behind * behind;
+    float slope = -(parameters.y * extra.y * cos(wavePhase) * -TAU * parameters.w + 0.7 * parameters.z * behind);
+    local.x += bodyLength * sideways;
+    localNormal = normalize(vec3(localNormal.x, localNormal.y, localNormal.z - slope * localNormal.x));
+#elif defined(FOLIAGE)
+    // Each plant sways on its own phase, and the tips lag a little behind the middle.
+    float sway = TAU * parameters.x + 0.8 * extra.x;
+    local.x += parameters.y * extra.x * sin(sway);
+    local.z += parameters.y * extra.x * 0.6 * sin(sway * 0.7 + 1.3);
+#endif
+
+#if defined(BACKDROP)
+    // A triangle over the whole screen, at the far plane; its fragments find their direction themselves.
+    vec3 world = vec3(position.xy, 0.0);
+    worldNormal = vec3(0.0, 1.0, 0.0);
+#elif defined(SHAFT)
+    // A band hanging from the surface along the sunlight, turned about its axis to face the camera and swaying
+    // slowly. x of the mesh runs across it (-0.5 to 0.5), y down it (0 to 1). Parameters: x the width, y the
+    // brightness, z the sway's phase in turns.
+    vec3 axis = normalize(sunDirection.xyz);
+    float sway = sin(TAU * parameters.z + Seconds() * 0.21) * 0.08;
+    axis = normalize(axis + vec3(sway, 0.0, sway * 0.6) * local.y);
+    vec3 top = instancePlace.xyz + vec3(sin(Seconds() * 0.13 + TAU * parameters.z), 0.0, 0.0) * parameters.x * 0.4;
+    vec3 side = normalize(cross(axis, top - cameraPosition.xyz));
+    vec3 world = top + side * local.x * parameters.x * (1.0 + local.y * 0.6) + axis * local.y * instancePlace.w;
+    worldNormal = side;
+    // Seen end on, a band would show as a thin bright line.
+    float endOn = abs(dot(normalize(world - cameraPosition.xyz), axis));
+    color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn * endOn));
+#elif defined(PARTICLE)
+    vec3 world = instancePlace.xyz + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
+    worldNormal = -cross(cameraRight.xyz, cameraUp.xyz);
+    color *= parameters;
+#else
+    vec3 placed = Rotate(instanceRotation, local * instancePlace.w) + instancePlace.xyz;
+    vec3 world = (model * vec4(placed, 1.0)).xyz;
+    worldNormal = normalMatrix * Rotate(instanceRotation, localNormal);
+#endif
+    worldPosition = world;
+    uv = vertexUv;
+#if defined(BACKDROP)
+    gl_Position = vec4(position.xy, 1.0, 1.0);
+#elif defined(SHADOW_PASS)
+    // The map's coordinates run from 0 to 1, clip space from -1; the sun's projection is orthographic.
+    gl_Position = vec4((shadowMatrix * vec4(world, 1.0)).xyz * 2.0 - 1.0, 1.0);
+#else
+    gl_Position = viewProjection * vec4(world, 1.0);
+#endif
+}
+
+#else // FRAGMENT
+
+uniform vec4 materialColor;
+uniform vec3 emission;
+uniform float gloss;
+// 1 when the texture is to be read.
+uniform float textured;
+uniform sampler2D picture;
+uniform sampler2DShadow shadowMap;
+
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+
+vec3 Linear(vec3 srgb) {
+    return mix(srgb / 12.92, pow((srgb + 0.055) / 1.055, vec3(2.4)), step(0.04045, srgb));
+}
+
+vec3 Srgb(vec3 linear) {
+    linear = max(linear, 0.0);
+    return mix(linear * 12.92, 1.055 * pow(linear, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, linear));
+}
+
+// Premultiplied; the noise of half a step hides the bands of a smooth gradient.
+vec4 Output(vec3 linear, float alpha) {
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
+    return vec4(Srgb(linear) + noise / 255.0, 1.0) * alpha;
+}
+
+// The bright net of light that the waves focus on the ground, 0 to about 1, at a point of the surface above.
+float Caustics(vec2 p) {
+    float t = Seconds() * 0.6;
+    float light = 0.0;
+    float layers = sunColor.w;
+    for (float layer = 0.0; layer < layers; layer += 1.0) {
+        vec2 q = p * (0.9 + layer * 0.63) + layer * vec2(3.1, 1.7);
+        q += 0.55 * vec2(sin(q.y * 1.3 + t), cos(q.x * 1.1 - t * 0.8));
+        q += 0.35 * vec2(sin(q.y * 2.1 - t * 1.3), cos(q.x * 1.9 + t * 1.1));
+        float lines = abs(sin(q.x * 1.7) * sin(q.y * 1.7));
+        light += pow(1.0 - lines, 9.0);
+    }
+    return light / max(layers, 1.0);
+}
+
+// The surface seen from below at a point of it, looking along `direction`. Inside the window that it opens on the sky
+// (within about 49 degrees of straight up) it is bright and rippled, with the sun in it; beyond, it mirrors the water.
+vec3 SurfaceLight(vec2 p, vec3 direction, float distance) {
+    float window = smoothstep(0.6, 0.78, direction.y);
+    float waves = Caustics(p * 0.45 + vec2(Seconds() * 0.05, 0.0));
+    // Far ripples are finer than a pixel: only their mean is left.
+    float detail = exp(-distance / 30.0);
+    vec3 sky = shallowColor.rgb * 1.05 + sunColor.rgb * 0.12;
+    vec3 mirrored = shallowColor.rgb * 0.5;
+    vec3 light = mix(mirrored, sky, window) * (1.0 + (waves - 0.3) * 0.7 * detail);
+    float sun = pow(max(dot(direction, -sunDirection.xyz), 0.0), 80.0);
+    return light + sunColor.rgb * sun * window * (0.8 + 0.6 * waves * detail);
+}
+
+// The light that comes from a direction through the water, the same for the backdrop and for fog: bright turquoise
+// above, deep blue below, and looking up, the surface.
+vec3 Water(vec3 direction) {
+    float up = direction.y;
+    float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
+    vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.5, smoothstep(0.0, 1.0, pow(height, 1.3)));
+    color += sunColor.rgb * shallowColor.rgb * (0.2 * pow(max(dot(direction, -sunDirection.xyz), 0.0), 4.0));
+    float depth = SurfaceY() - cameraPosition.y;
+    if (up > 0.3 && depth > 0.0) {
+        float distance = depth / up;
+        vec2 onSurface = cameraPosition.xz + direction.xz * distance;
+        color = mix(color, SurfaceLight(onSurface, direction, distance), smoothstep(0.3, 0.6, up));
+    }
+    return color;
+}
+
+// Per channel: how much of the light from that far comes through; red goes first. It reaches 0 at the distance beyond
+// which nothing is drawn, so that nothing shows an edge there.
+vec3 Transmission(float distance) {
+    vec3 fading = absorption.rgb + shallowColor.w;
+    vec3 last = exp(-fading * ambientColor.w);
+    return max((exp(-fading * distance) - last) / (1.0 - last), 0.0);
+}
+
+vec3 ThroughWater(vec3 color, vec3 position) {
+    vec3 toPoint = position - cameraPosition.xyz;
+    float distance = length(toPoint);
+    vec3 through = Transmission(distance);
+    return color * through + Water(toPoint / max(distance, 1e-4)) * (1.0 - through);
+}
+
+float SunShadow(vec3 position, vec3 normal) {
+    if (sunDirection.w < 0.5)
+        return 1.0;
+    vec4 place = shadowMatrix * vec4(position + normal * 0.08, 1.0);
+    vec3 p = place.xyz / place.w;
+    if (any(greaterThan(abs(p.xy - 0.5), vec2(0.5))))
+        return 1.0;
+    // Four filtered comparisons, each itself a blend of four texels, make a soft edge.
+    vec2 texel = vec2(1.0) / vec2(textureSize(shadowMap, 0));
+    float lit = texture(shadowMap, vec3(p.xy + vec2(-1.2, -0.4) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(0.4, -1.2) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(1.2, 0.4) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(-0.4, 1.2) * texel, p.z));
+    lit *= 0.25;
+    // Fade out toward the map's edge.
+    float edge = smoothstep(0.5, 0.42, max(abs(p.x - 0.5), abs(p.y - 0.5)));
+    return mix(1.0, 0.35 + 0.65 * lit, edge);
+}
+
+vec4 Base() {
+    vec4 base = materialColor * color;
+    if (textured > 0.5) {
+        vec4 texel = texture(picture, uv);
+        base *= vec4(Linear(texel.rgb / max(texel.a, 1e-4)), texel.a);
+    }
+    return base;
+}
+
+void main() {
+#if defined(SHADOW_PASS)
+    result = vec4(1.0);
+#elif defined(BACKDROP)
+    // The backdrop is a triangle over the screen, at the far plane.
+    vec4 far = inverseViewProjection * vec4(worldPosition.xy, 1.0, 1.0);
+    result = Output(Water(normalize(far.xyz / far.w - cameraPosition.xyz)), 1.0);
+#elif defined(SHAFT)
+    // A soft band of light, brightest in its middle, fading with depth and near the camera.
+    float across = sin(3.14159 * uv.x);
+    float depth = SurfaceY() - worldPosition.y;
+    float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0) * smoothstep(0.0, 0.12, uv.y);
+    float away = distance(worldPosition, cameraPosition.xyz);
+    float near = smoothstep(2.0, 12.0, away);
+    float light = across * across * fade * fade * near * color.a * cameraUp.w * 0.6;
+    result = Output(sunColor.rgb * shallowColor.rgb * light * Transmission(away), 1.0);
+#elif defined(GLOW)
+    vec4 base = Base();
+    vec3 light = (base.rgb * base.a + emission) * Transmission(distance(worldPosition, cameraPosition.xyz));
+    result = Output(light, 1.0);
+#elif defined(PARTICLE)
+    // A round, soft dot.
+    vec2 fromCentre = uv * 2.0 - 1.0;
+    float alpha = color.a * materialColor.a * smoothstep(1.0, 0.4, length(fromCentre));
+    vec3 light = materialColor.rgb * color.rgb * (ambientColor.rgb * 2.0 + sunColor.rgb * 0.3) + emission;
+    result = Output(ThroughWater(light, worldPosition), alpha);
+#elif defined(SURFACE)
+    vec3 toPoint = worldPosition - cameraPosition.xyz;
+    float distance = length(toPoint);
+    vec3 direction = toPoint / max(distance, 1e-4);
+    vec3 through = Transmission(distance);
+    vec3 light = SurfaceLight(worldPosition.xz, direction, distance);
+    result = Output(light * through + Water(direction) * (1.0 - through), Base().a);
+#else
+    vec4 base = Base();
+    vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    vec3 toEye = normalize(cameraPosition.xyz - worldPosition);
+    vec3 toSun = -sunDirection.xyz;
+    float depth = max(SurfaceY() - worldPosition.y, 0.0);
+    // Sunlight loses its red on the way down, more gently than along a line of sight.
+    vec3 sun = sunColor.rgb * exp(-absorption.rgb * depth * 0.35);
+    float facing = max(dot(n, toSun), 0.0);
+    // Only what the sun reaches can be shaded from it.
+    float shadow = facing > 0.0 ? SunShadow(worldPosition, n) : 1.0;
+    vec3 ambient = ambientColor.rgb * (0.75 + 0.25 * n.y) + shallowColor.rgb * 0.12 * max(n.y, 0.0);
+    vec3 light = ambient + sun * facing * shadow;
+    if (cameraRight.w > 0.0 && n.y > 0.0) {
+        vec2 above = worldPosition.xz + sunDirection.xz / min(sunDirection.y, -0.2) * -depth;
+        float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0);
+        light += sun * (Caustics(above) * cameraRight.w * n.y * n.y * fade * fade * shadow * 0.9);
+    }
+    vec3 shaded = base.rgb * light + emission;
+    // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body.
+    vec3 halfway = normalize(toSun + toEye);
+    float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
+    shaded += sun * shine * shadow;
+#if defined(SKIN)
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    shaded += Water(-toEye) * rim * 0.45;
+#endif
+    result = Output(ThroughWater(shaded, worldPosition), base.a);
+#endif
+}
+
+#endif

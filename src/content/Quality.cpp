@@ -1,0 +1,70 @@
+#include "content/Quality.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/core/Template.h"
+#include "framework/core/ResourcePath.h"
+#include "platform/GraphicSettingManager.h"
+
+namespace Vantor::Quality {
+
+const Pipeline& Low() {
+    static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
+        .name = "Low",
+        .renderScale = 0.7f,
+        .multisampling = 1,
+        .lightShafts = false,
+        .caustics = true,
+        .shadows = false,
+        .causticLayers = 1,
+        .lodBias = 1.6f,
+    });
+    return pipeline;
+}
+
+const Pipeline& Middle() {
+    static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
+        .name = "Middle",
+        .renderScale = 0.9f,
+        .multisampling = 1,
+        .smoothEdges = true,
+        .shadowResolution = 512,
+        .causticLayers = 2,
+        .lodBias = 1.25f,
+    });
+    return pipeline;
+}
+
+const Pipeline& High() {
+    static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
+        .name = "High",
+        .renderScale = 1,
+        .multisampling = 4,
+        .shadowResolution = 1024,
+        .causticLayers = 2,
+        .lodBias = 1,
+    });
+    return pipeline;
+}
+
+void Register() {
+    Engine::Template::Register(ResourcePath::GRAPHIC_SETTING_MANAGER, [](Engine::Object& root) {
+        using enum GraphicsQualityType;
+        root.Add<GraphicSettingManager>(GraphicSettingManager::Wiring{
+            .settings = {{Low, Quality::Low()}, {Middle, Quality::Middle()}, {High, Quality::High()}},
+            .defaultRenderPipelineAsset = Quality::Middle()});
+    });
+}
+
+GraphicSettingManager& Manager() {
+    if (GraphicSettingManager* manager = GraphicSettingManager::Instance())
+        return *manager;
+    Engine::Object& object = Engine::Template::Load(ResourcePath::GRAPHIC_SETTING_MANAGER).Instantiate();
+    Engine::Scenes::KeepAcrossScenes(object);
+    return object.Get<GraphicSettingManager>();
+}
+
+void Apply(GraphicsQualityType level) {
+    Manager().Apply(level);
+}
+
+} // namespace Vantor::Quality

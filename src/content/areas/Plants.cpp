@@ -1,0 +1,270 @@
+#include "content/areas/Plants.h"
+
+#include "content/areas/Ground.h"
+#include "content/areas/Noise.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Vantor {
+namespace {
+
+using namespace Engine;
+
+constexpr float TAU = glm::two_pi<float>();
+
+/// A flat ribbon through `spine`, `widths` wide at each point, across `across`; its front faces spine × across.
+MeshBuilder Ribbon(std::span<const Vec3> spine, std::span<const float> widths, Vec3 across,
+                   std::span<const Color> colors) {
+    MeshBuilder ribbon;
+    const std::size_t count = spine.size();
+    const auto first = static_cast<std::uint32_t>(ribbon.vertices.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 along = glm::normalize(spine[std::min(i + 1, count - 1)] - spine[i == 0 ? 0 : i - 1]);
+        const Vec3 side = glm::normalize(across - along * glm::dot(across, along));
+        const Vec3 normal = glm::normalize(glm::cross(along, side));
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        for (int k = 0; k < 2; ++k)
+            ribbon.Add({.position = spine[i] + side * (widths[i] * (static_cast<float>(k) - 0.5f)),
+                        .normal = normal,
+                        .uv = {static_cast<float>(k), t},
+                        .color = colors[i]});
+    }
+    ribbon.Grid(first, 1, static_cast<int>(count) - 1);
+    return ribbon;
+}
+
+void Branch(MeshBuilder& coral, Scatter& scatter, Vec3 start, Vec3 direction, float length, float radius, int depth,
+            Color color) {
+    constexpr int POINTS = 3;
+    std::vector<Vec3> points;
+    std::vector<float> radii;
+    for (int i = 0; i < POINTS; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(POINTS - 1);
+        // Fingers bend toward the light as they grow.
+        const Vec3 bent = glm::normalize(direction + Vec3(0, 0.35f * t, 0));
+        points.push_back(start + bent * (length * t));
+        radii.push_back(radius * (1 - 0.35f * t));
+    }
+    const Color tip = Color(Vec3(color) * 1.25f, 1);
+    MeshBuilder piece = Tube(points, radii, {.sides = depth > 0 ? 6 : 5, .color = depth > 0 ? color : tip});
+    coral.Append(piece);
+    if (depth == 0)
+        return;
+    const Vec3 end = points.back();
+    const int children = depth > 1 ? 3 : 2;
+    for (int child = 0; child < children; ++child) {
+        const float angle = TAU * (static_cast<float>(child) / static_cast<float>(children) + scatter.Range(0, 0.3f));
+        const Vec3 outward{std::cos(angle), 0, std::sin(angle)};
+        const Vec3 next = glm::normalize(direction * 0.9f + outward * scatter.Range(0.35f, 0.7f));
+        Branch(coral, scatter, end - direction * (radius * 0.5f), next, length * scatter.Range(0.6f, 0.85f),
+               radius * 0.7f, depth - 1, color);
+    }
+}
+
+} // namespace
+
+MeshBuilder CoralHead(const CoralOptions& options) {
+    MeshBuilder coral;
+    Scatter scatter(options.seed);
+    const float r = options.radius;
+    const auto pick = [&](float shade) {
+        const Vec3 base = options.palette[static_cast<int>(scatter.Range(0, 2.999f))];
+        return Color(base * shade, 1);
+    };
+
+    // A brain dome, grooved.
+    {
+        MeshBuilder dome = Icosphere(options.detail >= 2 ? 3 : 2);
+        const Color color = pick(scatter.Range(0.8f, 1.0f));
+        const float domeRadius = r * scatter.Range(0.45f, 0.6f);
+        for (MeshBuilder::Vertex& vertex : dome.vertices) {
+            const Vec3 p = vertex.position;
+            const float maze = std::abs(std::sin(Noise(p * 2.2f, options.seed + 3) * 9));
+            Vec3 position = p * (1 + 0.05f * maze + 0.1f * Noise(p * 1.2f, options.seed + 4));
+            position.y = position.y < -0.1f ? -0.1f + (position.y + 0.1f) * 0.1f : position.y * 0.8f;
+            vertex.position = position * domeRadius + Vec3(0, 0.06f * domeRadius, 0);
+            vertex.color = Color(Vec3(color) * (0.55f + 0.45f * maze) * (0.6f + 0.4f * std::max(0.0f, p.y)), 1);
+        }
+        dome.SmoothNormals();
+        coral.Append(dome, Placement({scatter.Range(-0.2f, 0.2f) * r, 0, scatter.Range(-0.2f, 0.2f) * r}));
+    }
+
+    // Branching fingers around it.
+    const int clumps = options.detail >= 2 ? 3 : options.detail == 1 ? 2 : 1;
+    for (int clump = 0; clump < clumps; ++clump) {
+        const float angle = TAU * (static_cast<float>(clump) / static_cast<float>(clumps) + scatter.Range(0, 0.2f));
+        const Vec3 base = Vec3(std::cos(angle), 0, std::sin(angle)) * (r * scatter.Range(0.45f, 0.75f));
+        Branch(coral, scatter, base, glm::normalize(Vec3(0, 1, 0) + Vec3(base.x, 0, base.z) * (0.4f / r)),
+               r * scatter.Range(0.35f, 0.5f), r * 0.06f, options.detail >= 1 ? 2 : 1, pick(scatter.Range(0.8f, 1)));
+    }
+
+    // A plate or two, tilted toward the light.
+    const int plates = options.detail >= 1 ? 2 : 1;
+    for (int plate = 0; plate < plates; ++plate) {
+        const float size = r * scatter.Range(0.35f, 0.55f);
+        const float height = r * scatter.Range(0.25f, 0.6f);
+        const Vec2 profile[] = {{0.05f * size, 0},
+                                {0.06f * size, height * 0.85f},
+                                {0.6f * size, height * 0.95f},
+                                {size, height},
+                                {size * 1.02f, height + 0.04f * size},
+                                {0.5f * size, height + 0.07f * size},
+                                {0.01f * size, height + 0.09f * size}};
+        MeshBuilder disc = Lathe(profile, options.detail >= 2 ? 16 : 10, pick(scatter.Range(0.75f, 0.95f)));
+        for (MeshBuilder::Vertex& vertex : disc.vertices) {
+            const float angle = std::atan2(vertex.position.z, vertex.position.x);
+            const float radial =
+                std::sqrt(vertex.position.x * vertex.position.x + vertex.position.z * vertex.position.z);
+            vertex.position.y += 0.08f * radial * std::sin(angle * 5 + static_cast<float>(plate));
+            vertex.color = Color(Vec3(vertex.color) * (0.7f + 0.3f * std::min(1.0f, radial / size)), 1);
+        }
+        disc.SmoothNormals();
+        const float at = TAU * scatter.Range(0, 1);
+        coral.Append(disc, Placement(Vec3(std::cos(at), 0, std::sin(at)) * (r * 0.55f),
+                                     AxisAngle({std::sin(at), 0, -std::cos(at)}, scatter.Range(5, 20))));
+    }
+    return coral;
+}
+
+MeshBuilder SeaGrass(const GrassOptions& options) {
+    MeshBuilder grass;
+    Scatter scatter(options.seed);
+    constexpr int POINTS = 4;
+    for (int blade = 0; blade < options.count; ++blade) {
+        // Denser toward the middle of the patch.
+        const float distance = options.radius * std::sqrt(scatter.Range(0, 1)) * scatter.Range(0.6f, 1);
+        const float angle = scatter.Range(0, TAU);
+        const Vec3 root{std::cos(angle) * distance, -0.05f, std::sin(angle) * distance};
+        const float height = scatter.Range(options.minHeight, options.maxHeight) *
+                             (1 - 0.4f * distance / std::max(options.radius, 0.01f));
+        const float facing = scatter.Range(0, TAU);
+        const Vec3 lean = Vec3(std::cos(facing), 0, std::sin(facing)) * scatter.Range(0.1f, 0.45f);
+        Vec3 spine[POINTS];
+        float widths[POINTS];
+        Color colors[POINTS];
+        const float shade = scatter.Range(0.75f, 1.1f);
+        for (int i = 0; i < POINTS; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(POINTS - 1);
+            spine[i] = root + Vec3(0, height * t, 0) + lean * (height * t * t);
+            widths[i] = options.width * (i == POINTS - 1 ? 0.25f : 1 - 0.2f * t);
+            colors[i] = Color(glm::mix(options.rootColor, options.tipColor, t) * shade, 1);
+        }
+        MeshBuilder piece = Ribbon(spine, widths, Vec3(-std::sin(facing), 0, std::cos(facing)), colors);
+        for (MeshBuilder::Vertex& vertex : piece.vertices)
+            vertex.extra.x = std::pow(std::clamp((vertex.position.y - root.y) / height, 0.0f, 1.0f), 1.5f);
+        grass.Append(piece);
+    }
+    return grass;
+}
+
+MeshBuilder Kelp(const KelpOptions& options) {
+    MeshBuilder kelp;
+    Scatter scatter(options.seed);
+    const float h = options.height;
+    const auto sway = [h](float y) { return std::pow(std::clamp(y / h, 0.0f, 1.0f), 1.2f); };
+    const auto stalkAt = [&](float t) {
+        return Vec3(0.9f * Noise(Vec3(t * 1.6f, 0.3f, 0), options.seed) * t * h * 0.08f, t * h,
+                    0.9f * Noise(Vec3(t * 1.6f, 2.7f, 0), options.seed) * t * h * 0.08f);
+    };
+
+    constexpr int STALK_POINTS = 9;
+    std::vector<Vec3> points;
+    std::vector<float> radii;
+    for (int i = 0; i < STALK_POINTS; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(STALK_POINTS - 1);
+        points.push_back(stalkAt(t));
+        radii.push_back(i == 0 ? 0.09f : 0.045f * (1 - 0.4f * t));
+    }
+    kelp.Append(Tube(points, radii, {.sides = 5, .color = Color(options.stalkColor, 1)}));
+
+    constexpr int BLADE_POINTS = 5;
+    for (int blade = 0; blade < options.blades; ++blade) {
+        // Blades from a third of the way up, thicker near the top, where the stalk spreads into a canopy.
+        const float t =
+            glm::mix(0.3f, 1.0f,
+                     std::sqrt((static_cast<float>(blade) + scatter.Range(0, 1)) / static_cast<float>(options.blades)));
+        const Vec3 base = stalkAt(t);
+        const float angle = scatter.Range(0, TAU);
+        const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+        const float length = scatter.Range(0.9f, 1.6f) * (t > 0.92f ? 1.6f : 1.0f);
+        // Blades float: they rise as they leave the stalk, less near the top.
+        const float rise = t > 0.92f ? 0.15f : scatter.Range(0.5f, 0.9f);
+        Vec3 spine[BLADE_POINTS];
+        float widths[BLADE_POINTS];
+        Color colors[BLADE_POINTS];
+        for (int i = 0; i < BLADE_POINTS; ++i) {
+            const float s = static_cast<float>(i) / static_cast<float>(BLADE_POINTS - 1);
+            spine[i] = base + (out * (1 - rise * 0.5f) + Vec3(0, rise, 0)) * (length * s) + Vec3(0, -0.15f * s * s, 0);
+            widths[i] = (0.06f + 0.22f * std::sin(std::min(s * 1.2f, 1.0f) * glm::pi<float>() * 0.5f + 0.2f)) *
+                        (i == BLADE_POINTS - 1 ? 0.3f : 1.0f);
+            colors[i] = Color(glm::mix(options.bladeColor, options.tipColor, s) * scatter.Range(0.85f, 1.1f), 1);
+        }
+        MeshBuilder piece = Ribbon(spine, widths, glm::cross(Vec3(0, 1, 0), out) + Vec3(0, 0.2f, 0), colors);
+        kelp.Append(piece);
+    }
+    for (MeshBuilder::Vertex& vertex : kelp.vertices)
+        vertex.extra = {sway(vertex.position.y), 0, 0, 0};
+    return kelp;
+}
+
+MeshBuilder GlowPolyps(const GlowOptions& options) {
+    MeshBuilder polyps;
+    Scatter scatter(options.seed);
+    const MeshBuilder bulb = Icosphere(1);
+    for (int i = 0; i < options.count; ++i) {
+        const float distance = options.radius * std::sqrt(scatter.Range(0, 1));
+        const float angle = scatter.Range(0, TAU);
+        const Vec3 root{std::cos(angle) * distance, 0, std::sin(angle) * distance};
+        const float height = scatter.Range(0.08f, 0.3f);
+        const Vec3 tip = root + Vec3(scatter.Range(-0.05f, 0.05f), height, scatter.Range(-0.05f, 0.05f));
+        const Vec3 light = glm::mix(options.color, options.otherColor, scatter.Range(0, 1) < 0.3f ? 1.0f : 0.0f) *
+                           scatter.Range(0.6f, 1.0f);
+        const Vec3 points[] = {root, tip};
+        const float radii[] = {0.015f, 0.01f};
+        polyps.Append(Tube(points, radii, {.sides = 4, .capEnd = false, .color = Color(light * 0.25f, 1)}));
+        MeshBuilder head = bulb;
+        for (MeshBuilder::Vertex& vertex : head.vertices)
+            vertex.color = Color(light * (0.6f + 0.4f * std::max(0.0f, vertex.normal.y)), 1);
+        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.025f, 0.05f))));
+    }
+    return polyps;
+}
+
+MeshBuilder Jelly(std::uint32_t seed, float size, Vec3 color) {
+    MeshBuilder jelly;
+    Scatter scatter(seed);
+    const float r = size * 0.5f;
+    // Up the outside of the bell to its crown, then back down inside it.
+    const Vec2 profile[] = {
+        {r, -0.55f * r}, {r * 0.95f, -0.25f * r}, {r * 0.75f, 0.05f * r}, {r * 0.4f, 0.0f}, {0.01f * r, 0.0f}};
+    MeshBuilder bell = Lathe(profile, 12, Color(color * 0.5f, 1));
+    for (MeshBuilder::Vertex& vertex : bell.vertices) {
+        vertex.position.y -= 0.05f * r;
+        // Brightest at the rim, where the light collects.
+        const float rim = std::clamp(-vertex.position.y / (0.6f * r), 0.0f, 1.0f);
+        vertex.color = Color(color * (0.3f + 0.7f * rim), 1);
+    }
+    jelly.Append(bell);
+    const int tentacles = 6;
+    for (int i = 0; i < tentacles; ++i) {
+        const float angle = TAU * static_cast<float>(i) / static_cast<float>(tentacles) + scatter.Range(0, 0.5f);
+        const Vec3 start = Vec3(std::cos(angle), 0, std::sin(angle)) * (r * 0.8f) + Vec3(0, -0.55f * r, 0);
+        std::vector<Vec3> points;
+        std::vector<float> radii;
+        const float length = size * scatter.Range(1.2f, 2.2f);
+        for (int k = 0; k < 5; ++k) {
+            const float t = static_cast<float>(k) / 4;
+            points.push_back(start + Vec3(0.1f * size * std::sin(t * 5 + angle), -length * t,
+                                          0.1f * size * std::cos(t * 4 + angle)));
+            radii.push_back(0.012f * size * (1 - 0.7f * t) + 0.003f);
+        }
+        jelly.Append(Tube(points, radii, {.sides = 3, .color = Color(color * 0.35f, 1)}));
+    }
+    return jelly;
+}
+
+} // namespace Vantor

@@ -1,0 +1,336 @@
+#include "content/areas/Structures.h"
+
+#include "content/areas/Noise.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Vantor {
+namespace {
+
+using namespace Engine;
+
+constexpr float PI = glm::pi<float>();
+constexpr float TAU = glm::two_pi<float>();
+
+void FlipWinding(MeshBuilder& mesh, std::size_t firstIndex) {
+    for (std::size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3)
+        std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+}
+
+/// Weathering common to wood and stone: a growth of algae on what faces up, as dark as the surface under it, and
+/// mottling; `occlusion` darkens the whole.
+Color Weathered(Vec3 base, Vec3 algae, Vec3 position, Vec3 normal, std::uint32_t seed, float occlusion) {
+    const float up = std::clamp(normal.y * 1.5f - 0.3f, 0.0f, 1.0f) *
+                     std::clamp(0.6f + Noise(position * 0.9f, seed + 2), 0.0f, 1.0f);
+    const float brightness = (base.r + base.g + base.b) / std::max(algae.r + algae.g + algae.b, 1e-3f);
+    const float mottle = 0.8f + 0.2f * Noise(position * 1.7f, seed) + 0.08f * Noise(position * 6.1f, seed + 1);
+    return {glm::mix(base, algae * std::min(brightness, 1.5f), up * 0.7f) * mottle * occlusion, 1};
+}
+
+} // namespace
+
+MeshBuilder Hull(const HullOptions& options) {
+    MeshBuilder hull;
+    const int columns = std::max(options.columns, 4), rows = std::max(options.rows, 2);
+    const float thickness = 0.22f;
+    const float endX = options.length * options.breakAt;
+    // The broken end is ragged: each plank gives out at its own length, over the last few rows.
+    const int ragged = std::min(4, rows);
+    const auto rowX = [&](int row, int column) {
+        const float even = endX * static_cast<float>(row) / static_cast<float>(rows);
+        if (row <= rows - ragged)
+            return even;
+        const float from = endX * static_cast<float>(rows - ragged) / static_cast<float>(rows);
+        const float to = endX - 0.8f * (endX - from) *
+                                    std::abs(Noise(Vec3(static_cast<float>(column) * 0.45f, 0.5f, 0), options.seed));
+        return glm::mix(from, to, static_cast<float>(row - rows + ragged) / static_cast<float>(ragged));
+    };
+    const auto halfWidth = [&](float x) {
+        const float s = x / options.length;
+        return options.beam * 0.5f *
+               (s < 0.4f ? 0.72f + 0.28f * std::sin(s / 0.4f * PI * 0.5f)
+                         : std::pow(std::max(0.0f, std::cos((s - 0.4f) / 0.6f * PI * 0.5f)), 0.7f));
+    };
+    const auto sheer = [&](float x) {
+        const float s = x / options.length - 0.45f;
+        return options.depth + 1.5f * s * s;
+    };
+    // A point of the section: `a` from -1 (port gunwale) through the keel to 1 (starboard), `inset` metres inward.
+    const auto section = [&](float x, float a, float inset) {
+        const float angle = a * PI * 0.5f;
+        const float w = halfWidth(x) - inset;
+        return Vec3{x, (sheer(x) - inset) * (1 - std::cos(angle)) + inset, w * std::sin(angle)};
+    };
+
+    const auto strake = [&](int column) {
+        return 0.85f + 0.15f * Hash01(options.seed, static_cast<std::uint32_t>(column / 2));
+    };
+    // Outer shell, then inner shell.
+    for (int shell = 0; shell < 2; ++shell) {
+        const float inset = shell == 0 ? 0 : thickness;
+        const auto first = static_cast<std::uint32_t>(hull.vertices.size());
+        for (int row = 0; row <= rows; ++row)
+            for (int column = 0; column <= columns; ++column) {
+                const float a = static_cast<float>(column) / static_cast<float>(columns) * 2 - 1;
+                const float x = rowX(row, column);
+                const Vec3 position = section(x, a, inset);
+                const float low = shell == 0 ? 0.55f + 0.45f * std::clamp(position.y / 1.5f, 0.0f, 1.0f)
+                                             : 0.35f + 0.2f * std::clamp(position.y / options.depth, 0.0f, 1.0f);
+                hull.Add({.position = position, .color = {options.woodColor * strake(column) * low, 1}});
+            }
+        const std::size_t firstIndex = hull.indices.size();
+        // Columns run port to starboard (+z), rows along +x: v × u = x × z points down and out.
+        hull.Grid(first, columns, rows);
+        if (shell == 1)
+            FlipWinding(hull, firstIndex);
+    }
+    const auto vertexAt = [&](int shell, int row, int column) {
+        return static_cast<std::uint32_t>(shell * (rows + 1) * (columns + 1) + row * (columns + 1) + column);
+    };
+    // The gunwales and the broken edge: the shell's thickness, seen end-on.
+    const auto rim = [&](std::uint32_t outerA, std::uint32_t outerB, std::uint32_t innerA, std::uint32_t innerB,
+                         Vec3 normal) {
+        MeshBuilder::Vertex v[4] = {hull.vertices[outerA], hull.vertices[outerB], hull.vertices[innerB],
+                                    hull.vertices[innerA]};
+        std::uint32_t at[4];
+        for (int i = 0; i < 4; ++i) {
+            v[i].normal = normal;
+            v[i].color = Color(Vec3(v[i].color) * 1.2f, 1);
+            at[i] = hull.Add(v[i]);
+        }
+        const Vec3 n = glm::cross(v[1].position - v[0].position, v[2].position - v[0].position);
+        if (glm::dot(n, normal) >= 0)
+            hull.Quad(at[0], at[1], at[2], at[3]);
+        else
+            hull.Quad(at[0], at[3], at[2], at[1]);
+    };
+    for (int row = 0; row < rows; ++row)
+        for (int side = 0; side < 2; ++side) {
+            const int column = side * columns;
+            rim(vertexAt(0, row, column), vertexAt(0, row + 1, column), vertexAt(1, row, column),
+                vertexAt(1, row + 1, column), {0, 1, 0});
+        }
+    for (int column = 0; column < columns; ++column) {
+        const Vec3 outward = glm::normalize(Vec3(1, 0.2f, 0));
+        rim(vertexAt(0, rows, column), vertexAt(0, rows, column + 1), vertexAt(1, rows, column),
+            vertexAt(1, rows, column + 1), outward);
+    }
+    // The transom at the stern: a fan across the outer section at x = 0.
+    {
+        const std::uint32_t centre =
+            hull.Add({.position = {0, sheer(0), 0}, .normal = {-1, 0, 0}, .color = {options.woodColor * 0.8f, 1}});
+        const auto ring = static_cast<std::uint32_t>(hull.vertices.size());
+        for (int column = 0; column <= columns; ++column) {
+            MeshBuilder::Vertex v = hull.vertices[vertexAt(0, 0, column)];
+            v.normal = {-1, 0, 0};
+            hull.Add(v);
+        }
+        for (int column = 0; column < columns; ++column)
+            hull.Triangle(centre, ring + static_cast<std::uint32_t>(column),
+                          ring + static_cast<std::uint32_t>(column + 1));
+    }
+
+    Scatter scatter(options.seed + 17);
+    // Ribs standing out past the broken planks.
+    for (int rib = 0; rib < 4; ++rib) {
+        const float x = endX - 2.2f + static_cast<float>(rib) * 1.1f;
+        const int points = 9;
+        // Some ribs have lost a side.
+        const float from = rib == 3 ? 0.0f : -1.0f, to = rib == 2 ? 0.3f : 1.0f;
+        std::vector<Vec3> path;
+        std::vector<float> radii;
+        for (int i = 0; i < points; ++i) {
+            const float a = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(points - 1));
+            path.push_back(section(x, a, thickness * 0.5f));
+            radii.push_back(0.13f);
+        }
+        MeshBuilder piece = Tube(path, radii, {.sides = 5, .capStart = true, .color = {options.woodColor * 0.9f, 1}});
+        hull.Append(piece);
+    }
+    // Deck beams across the hold, some gone.
+    for (int beam = 0; beam < 6; ++beam) {
+        if (beam == 2 || beam == 4)
+            continue;
+        const float x = 2.5f + static_cast<float>(beam) * (endX - 5) / 5;
+        const float width = 2 * halfWidth(x) - 0.2f;
+        MeshBuilder plank = Box({0.3f, 0.25f, width}, {options.woodColor * 0.85f, 1});
+        hull.Append(plank, Placement({x, sheer(x) - 0.35f, 0}, AxisAngle({1, 0, 0}, scatter.Range(-3, 3))));
+    }
+    // A stern deck and the cabin on it.
+    {
+        const float w = 2 * halfWidth(2.5f) - 0.3f;
+        MeshBuilder deck = Box({4.6f, 0.2f, w}, {options.woodColor * 0.9f, 1});
+        hull.Append(deck, Placement({2.4f, sheer(2.4f) - 0.1f, 0}));
+        MeshBuilder cabin = Box({3, 1.9f, w * 0.7f}, {options.woodColor * 0.75f, 1});
+        hull.Append(cabin, Placement({1.8f, sheer(1.8f) + 0.95f, 0}));
+    }
+    hull.SmoothNormals();
+    for (MeshBuilder::Vertex& vertex : hull.vertices)
+        vertex.color =
+            Weathered(Vec3(vertex.color), options.algaeColor, vertex.position, vertex.normal, options.seed + 5, 1);
+    return hull;
+}
+
+MeshBuilder Mast(std::uint32_t seed, float height, Vec3 woodColor) {
+    MeshBuilder mast;
+    Scatter scatter(seed);
+    std::vector<Vec3> points;
+    std::vector<float> radii;
+    for (int i = 0; i <= 8; ++i) {
+        const float t = static_cast<float>(i) / 8;
+        points.push_back({0, height * t, 0});
+        radii.push_back(0.3f - 0.12f * t);
+    }
+    const Color wood{woodColor, 1};
+    MeshBuilder pole = Tube(points, radii, {.sides = 8, .capEnd = false, .color = wood});
+    // The top splinters: the last ring's points reach up by different amounts.
+    const std::size_t lastRing = pole.vertices.size() - 9;
+    for (std::size_t k = lastRing; k < pole.vertices.size(); ++k)
+        pole.vertices[k].position.y += scatter.Range(-0.6f, 0.5f);
+    pole.vertices.back().position.y = pole.vertices[lastRing].position.y;
+    mast.Append(pole);
+    // The yard, sagging at one end where its rigging broke.
+    std::vector<Vec3> yard;
+    std::vector<float> yardRadii;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6;
+        yard.push_back({0.35f, height * 0.72f - 1.4f * t * t, (t - 0.5f) * 8});
+        yardRadii.push_back(0.16f - 0.06f * std::abs(t - 0.5f));
+    }
+    mast.Append(Tube(yard, yardRadii, {.sides = 6, .capStart = true, .color = wood}));
+    for (MeshBuilder::Vertex& vertex : mast.vertices)
+        vertex.color = Weathered(woodColor, {0.16f, 0.2f, 0.1f}, vertex.position, vertex.normal, seed, 1);
+    return mast;
+}
+
+MeshBuilder Column(const ColumnOptions& options) {
+    MeshBuilder column;
+    const Color stone{options.color, 1};
+    const float r = options.radius;
+    const float plinth = 0.45f * r, baseHeight = 0.8f * r, capitalHeight = options.broken ? 0 : 1.1f * r;
+    const float shaftHeight = options.height - baseHeight - capitalHeight;
+    // The base: a square plinth, sunk a little, and a round moulding.
+    column.Append(Box({2.5f * r, plinth + 0.1f, 2.5f * r}, stone), Placement({0, plinth * 0.5f - 0.05f, 0}));
+    const Vec2 moulding[] = {
+        {1.15f * r, plinth}, {1.18f * r, plinth + (baseHeight - plinth) * 0.6f}, {1.02f * r, baseHeight}};
+    column.Append(Lathe(moulding, 16, stone));
+
+    // The fluted shaft, slightly swelling, and jagged at the top where it broke.
+    const int flutes = std::max(options.flutes, 0);
+    const int sides = flutes > 0 ? flutes * 3 : 16;
+    const int rings = std::max(options.rings, 1);
+    const auto first = static_cast<std::uint32_t>(column.vertices.size());
+    std::vector<float> groove;
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float t = static_cast<float>(ring) / static_cast<float>(rings);
+        for (int side = 0; side <= sides; ++side) {
+            const float angle = TAU * static_cast<float>(side % sides) / static_cast<float>(sides);
+            const float g = flutes > 0 ? 0.5f + 0.5f * std::cos(angle * static_cast<float>(flutes)) : 0;
+            const float radius = r * (1 - 0.12f * t + 0.04f * std::sin(PI * t)) * (1 - 0.06f * g);
+            float y = baseHeight + shaftHeight * t;
+            if (options.broken && ring == rings)
+                y -= 0.9f * r * std::abs(Noise(Vec3(std::cos(angle), std::sin(angle), 0) * 1.7f, options.seed));
+            column.Add({.position = {std::cos(angle) * radius, y, std::sin(angle) * radius},
+                        .normal = {std::cos(angle), 0, std::sin(angle)},
+                        .color = stone});
+            groove.push_back(g);
+        }
+    }
+    column.Grid(first, sides, rings);
+    if (options.broken) {
+        const float topY = baseHeight + shaftHeight - 0.45f * r;
+        const std::uint32_t centre =
+            column.Add({.position = {0, topY, 0}, .normal = {0, 1, 0}, .color = Color(options.color * 0.9f, 1)});
+        groove.push_back(0);
+        for (int side = 0; side < sides; ++side) {
+            const auto a = first + static_cast<std::uint32_t>(rings * (sides + 1) + side);
+            column.Triangle(a, centre, a + 1);
+        }
+    } else {
+        const float top = baseHeight + shaftHeight;
+        const Vec2 echinus[] = {
+            {0.88f * r, top}, {1.1f * r, top + capitalHeight * 0.35f}, {1.3f * r, top + capitalHeight * 0.55f}};
+        column.Append(Lathe(echinus, 16, stone));
+        column.Append(Box({2.7f * r, capitalHeight * 0.45f, 2.7f * r}, stone),
+                      Placement({0, top + capitalHeight * 0.775f, 0}));
+    }
+    column.SmoothNormals();
+    for (std::size_t i = 0; i < column.vertices.size(); ++i) {
+        MeshBuilder::Vertex& vertex = column.vertices[i];
+        const bool inShaft = i >= first && i < first + groove.size();
+        const float occlusion = (inShaft ? 1 - 0.35f * groove[i - first] : 1.0f) *
+                                (0.6f + 0.4f * std::clamp(vertex.position.y / 1.5f, 0.0f, 1.0f));
+        vertex.color =
+            Weathered(options.color, {0.35f, 0.42f, 0.3f}, vertex.position, vertex.normal, options.seed + 3, occlusion);
+    }
+    return column;
+}
+
+MeshBuilder Arch(const ArchOptions& options) {
+    MeshBuilder arch;
+    Scatter scatter(options.seed);
+    const float pier = 1.1f, course = options.pierHeight / 3;
+    const float radius = options.span * 0.5f;
+    for (int side = -1; side <= 1; side += 2)
+        for (int block = 0; block < 3; ++block) {
+            const Vec3 size{pier + scatter.Range(-0.05f, 0.05f), course - 0.04f,
+                            options.depth + scatter.Range(-0.1f, 0.05f)};
+            MeshBuilder stone = Box(size, {options.color * scatter.Range(0.85f, 1.05f), 1});
+            arch.Append(stone,
+                        Placement({static_cast<float>(side) * (radius + pier * 0.5f) + scatter.Range(-0.04f, 0.04f),
+                                   course * (static_cast<float>(block) + 0.5f), scatter.Range(-0.05f, 0.05f)},
+                                  Yaw(scatter.Range(-2, 2))));
+        }
+    // Voussoirs round a half circle from the left pier to the right.
+    constexpr int STONES = 11;
+    const float ring = 0.9f;
+    for (int stone = 0; stone < STONES - options.missing; ++stone) {
+        const float angle = PI * (1 - (static_cast<float>(stone) + 0.5f) / STONES);
+        const Vec3 centre{std::cos(angle) * (radius + ring * 0.5f),
+                          options.pierHeight + std::sin(angle) * (radius + ring * 0.5f), 0};
+        const float arc = PI * (radius + ring * 0.5f) / STONES - 0.05f;
+        const bool key = stone == STONES / 2;
+        MeshBuilder block = Box({ring * (key ? 1.2f : 1.0f), arc * (key ? 1.15f : 1.0f), options.depth},
+                                {options.color * scatter.Range(0.85f, 1.05f), 1});
+        arch.Append(block, Placement(centre, AxisAngle({0, 0, 1}, glm::degrees(angle) - 90)));
+    }
+    for (MeshBuilder::Vertex& vertex : arch.vertices)
+        vertex.color = Weathered(Vec3(vertex.color), {0.33f, 0.4f, 0.3f}, vertex.position, vertex.normal,
+                                 options.seed + 2, 0.6f + 0.4f * std::clamp(vertex.position.y / 2, 0.0f, 1.0f));
+    return arch;
+}
+
+MeshBuilder Rubble(std::uint32_t seed, float radius, int count, Vec3 color) {
+    MeshBuilder rubble;
+    Scatter scatter(seed);
+    for (int i = 0; i < count; ++i) {
+        const float distance = radius * std::sqrt(scatter.Range(0, 1));
+        const float angle = scatter.Range(0, TAU);
+        const Vec3 at{std::cos(angle) * distance, 0, std::sin(angle) * distance};
+        const Color stone{color * scatter.Range(0.75f, 1.0f), 1};
+        if (scatter.Range(0, 1) < 0.35f) {
+            // A column drum lying on its side.
+            const float r = scatter.Range(0.4f, 0.55f), length = scatter.Range(0.8f, 1.6f);
+            const Vec2 profile[] = {{0.01f, 0}, {r, 0}, {r, length}, {0.01f, length}};
+            MeshBuilder drum = Lathe(profile, 14, stone);
+            rubble.Append(drum,
+                          Placement(at + Vec3(0, r * 0.8f, 0),
+                                    Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, 90 + scatter.Range(-8, 8))));
+        } else {
+            const Vec3 size{scatter.Range(0.6f, 1.5f), scatter.Range(0.4f, 0.8f), scatter.Range(0.5f, 1.0f)};
+            MeshBuilder block = Box(size, stone);
+            rubble.Append(block, Placement(at + Vec3(0, size.y * 0.35f, 0),
+                                           Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 1}, scatter.Range(-15, 15))));
+        }
+    }
+    for (MeshBuilder::Vertex& vertex : rubble.vertices)
+        vertex.color = Weathered(Vec3(vertex.color), {0.33f, 0.4f, 0.3f}, vertex.position, vertex.normal, seed + 1,
+                                 0.55f + 0.45f * std::clamp(vertex.position.y, 0.0f, 1.0f));
+    return rubble;
+}
+
+} // namespace Vantor

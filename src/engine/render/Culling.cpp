@@ -1,0 +1,50 @@
+#include "engine/render/Culling.h"
+
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+Sphere BoundingSphere(const Bounds& bounds, const glm::mat4& model) {
+    const float scale =
+        std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
+                            glm::dot(Vec3(model[2]), Vec3(model[2]))}));
+    return {.center = Vec3(model * Vec4(bounds.Center(), 1)), .radius = glm::length(bounds.Size()) * 0.5f * scale};
+}
+
+Frustum::Frustum(const glm::mat4& viewProjection) {
+    const auto row = [&](int i) {
+        return Vec4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);
+    };
+    _planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (Vec4& plane : _planes)
+        plane /= glm::length(Vec3(plane));
+}
+
+bool Frustum::Overlaps(const Sphere& sphere) const {
+    return std::ranges::all_of(
+        _planes, [&](const Vec4& plane) { return glm::dot(Vec3(plane), sphere.center) + plane.w >= -sphere.radius; });
+}
+
+float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView) {
+    if (distance <= sphere.radius)
+        return 1;
+    return sphere.radius / (distance * std::tan(glm::radians(fieldOfView) * 0.5f));
+}
+
+int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias) {
+    for (std::size_t level = 0; level < lods.size(); ++level)
+        if (screenHeight >= lods[level].minScreenHeight * lodBias)
+            return static_cast<int>(level);
+    return -1;
+}
+
+float VisibleDistance(Vec3 absorption, float fogDensity) {
+    // Transmission e^-(a+f)d falls under half a step of 8 bits when (a+f)d > ln 512.
+    const float slowest = std::min({absorption.r, absorption.g, absorption.b}) + fogDensity;
+    return slowest > 0 ? std::log(512.0f) / slowest : INFINITY;
+}
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <array>
+#include <span>
+
+namespace Engine {
+
+struct Sphere {
+    Vec3 center{0};
+    float radius = 0;
+};
+
+/// The sphere around a mesh's box once it is placed by `model`; loose under uneven scale, never too small.
+Sphere BoundingSphere(const Bounds& bounds, const glm::mat4& model);
+
+/// The space that a projection shows.
+class Frustum {
+public:
+    explicit Frustum(const glm::mat4& viewProjection);
+
+    /// Whether any of it may be in view; may say so of a sphere just outside a corner.
+    bool Overlaps(const Sphere& sphere) const;
+
+private:
+    /// Each keeps its inside where dot(xyz, point) + w >= 0, with xyz of unit length.
+    std::array<Vec4, 6> _planes;
+};
+
+/// The fraction of the screen's height that a sphere spans at that distance, under a vertical field of view in degrees.
+float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView);
+
+/// The index of the level of detail to draw at that screen height, or -1 when the object is too small for any.
+int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias);
+
+/// How far light crosses the water before it has faded below what eight bits show, in metres.
+float VisibleDistance(Vec3 absorption, float fogDensity);
+
+} // namespace Engine

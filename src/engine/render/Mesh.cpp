@@ -1,0 +1,56 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace Engine {
+namespace {
+
+void DescribeAttribute(GLuint location, int components, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+} // namespace
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
+    : _vertices(std::move(vertices)), _indices(std::move(indices)) {
+    if (_vertices.empty())
+        return;
+    _bounds = {_vertices.front().position, _vertices.front().position};
+    for (const Vertex& vertex : _vertices)
+        _bounds = {glm::min(_bounds.min, vertex.position), glm::max(_bounds.max, vertex.position)};
+}
+
+Mesh::~Mesh() {
+    if (!_uploadedTo)
+        return;
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(2, _buffers);
+}
+
+void Mesh::Bind() const {
+    if (_uploadedTo) {
+        glBindVertexArray(_vertexArray);
+        return;
+    }
+    _uploadedTo = Renderer::Current();
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(2, _buffers);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STATIC_DRAW);
+    DescribeAttribute(POSITION, 3, offsetof(Vertex, position));
+    DescribeAttribute(NORMAL, 3, offsetof(Vertex, normal));
+    DescribeAttribute(UV, 2, offsetof(Vertex, uv));
+    DescribeAttribute(COLOR, 4, offsetof(Vertex, color));
+    DescribeAttribute(EXTRA, 4, offsetof(Vertex, extra));
+}
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <vector>
+
+namespace Engine {
+namespace {
+
+std::vector<MeshRenderer*> activeMeshes;
+std::vector<InstancedRenderer*> activeInstanced;
+
+} // namespace
+
+MeshRenderer::MeshRenderer(std::vector<Lod> lods, std::shared_ptr<const Engine::Material> material)
+    : _lods(std::move(lods)), _material(std::move(material)) {}
+
+std::span<MeshRenderer* const> MeshRenderer::Active() {
+    return activeMeshes;
+}
+
+void MeshRenderer::OnEnable() {
+    activeMeshes.push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+    std::erase(activeMeshes, this);
+}
+
+InstancedRenderer::InstancedRenderer(std::shared_ptr<const Engine::Mesh> mesh,
+                                     std::shared_ptr<const Engine::Material> material)
+    : _mesh(std::move(mesh)), _material(std::move(material)) {}
+
+std::span<InstancedRenderer* const> InstancedRenderer::Active() {
+    return activeInstanced;
+}
+
+void InstancedRenderer::OnEnable() {
+    activeInstanced.push_back(this);
+}
+
+void InstancedRenderer::OnDisable() {
+    std::erase(activeInstanced, this);
+}
+
+} // namespace Engine

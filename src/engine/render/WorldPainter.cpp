@@ -1,0 +1,449 @@
+#include "engine/render/WorldPainter.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr GLuint FRAME_BINDING = 0;
+constexpr int PICTURE_UNIT = 0;
+constexpr int SHADOW_UNIT = 1;
+
+constexpr const char* VARIANT_NAMES[] = {"LIT",
+                                         "SKIN",
+                                         "FOLIAGE",
+                                         "SURFACE",
+                                         "PARTICLE",
+                                         "GLOW",
+                                         "BACKDROP",
+                                         "SHAFT",
+                                         "LIT\n#define SHADOW_PASS",
+                                         "SKIN\n#define SHADOW_PASS",
+                                         "FOLIAGE\n#define SHADOW_PASS"};
+
+/// As the shader's block `Frame` lays it out.
+struct FrameBlock {
+    glm::mat4 viewProjection;
+    glm::mat4 inverseViewProjection;
+    glm::mat4 shadowMatrix;
+    Vec4 cameraPosition;
+    Vec4 cameraRight;
+    Vec4 cameraUp;
+    Vec4 shallowColor;
+    Vec4 deepColor;
+    Vec4 absorption;
+    Vec4 sunDirection;
+    Vec4 sunColor;
+    Vec4 ambientColor;
+};
+
+Mesh ScreenTriangle() {
+    return Mesh({{.position = {-1, -1, 0}}, {.position = {3, -1, 0}}, {.position = {-1, 3, 0}}}, {0, 1, 2});
+}
+
+/// Across -0.5 to 0.5 in x, down 0 to 1 in y, with uv to match.
+Mesh ShaftQuad() {
+    return Mesh({{.position = {-0.5f, 0, 0}, .uv = {0, 0}},
+                 {.position = {0.5f, 0, 0}, .uv = {1, 0}},
+                 {.position = {0.5f, 1, 0}, .uv = {1, 1}},
+                 {.position = {-0.5f, 1, 0}, .uv = {0, 1}}},
+                {0, 1, 2, 0, 2, 3});
+}
+
+/// 0 to 1, the same for the same cell.
+float Hash(int x, int z, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(z) * 0xd8163841u ^
+                      static_cast<std::uint32_t>(salt) * 0xcb1ab31fu;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+glm::mat4 ModelMatrix(const Transform& transform) {
+    return glm::scale(glm::translate(glm::mat4(1), transform.Position()) * glm::mat4_cast(transform.Rotation()),
+                      transform.Scale());
+}
+
+void SetInstanceAttributes(const void* offset, bool perInstance) {
+    constexpr GLuint first = Mesh::INSTANCE_PLACE;
+    for (GLuint i = 0; i < 3; ++i) {
+        const GLuint location = first + i;
+        if (!perInstance) {
+            glDisableVertexAttribArray(location);
+            continue;
+        }
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 3,
+                              static_cast<const char*>(offset) + i * sizeof(Vec4));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+void SetBlend(Material::Blend blend) {
+    switch (blend) {
+    case Material::Blend::Opaque:
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        break;
+    case Material::Blend::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        break;
+    case Material::Blend::Additive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glDepthMask(GL_FALSE);
+        break;
+    }
+}
+
+} // namespace
+
+WorldPainter::Shader::Shader(int variant)
+    : program("Shaders/world", VARIANT_NAMES[variant]), model(program.Location("model")),
+      normalMatrix(program.Location("normalMatrix")), bodyLength(program.Location("bodyLength")),
+      materialColor(program.Location("materialColor")), emission(program.Location("emission")),
+      gloss(program.Location("gloss")), textured(program.Location("textured")) {
+    program.BindBlock("Frame", FRAME_BINDING);
+    program.BindSampler("picture", PICTURE_UNIT);
+    program.BindSampler("shadowMap", SHADOW_UNIT);
+}
+
+WorldPainter::WorldPainter()
+    : _screenTriangle(ScreenTriangle()), _shaftQuad(ShaftQuad()), _shaftMaterial{.kind = Material::Kind::Glow,
+                                                                                 .blend = Material::Blend::Additive,
+                                                                                 .doubleSided = true} {
+    glGenBuffers(1, &_frameBuffer);
+    glGenBuffers(1, &_instanceBuffer);
+}
+
+WorldPainter::~WorldPainter() {
+    glDeleteBuffers(1, &_frameBuffer);
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowTexture);
+}
+
+WorldPainter::Shader& WorldPainter::ShaderFor(int variant) {
+    std::unique_ptr<Shader>& shader = _shaders[static_cast<std::size_t>(variant)];
+    if (!shader)
+        shader = std::make_unique<Shader>(variant);
+    return *shader;
+}
+
+glm::mat4 WorldPainter::SunMatrix(const Camera& camera, Vec3 sunDirection) const {
+    // A square of the ground around the part of the view where shadows are big enough to see, kept on whole texels
+    // so that its edges do not crawl as the camera moves.
+    constexpr float REACH = 22;
+    const Transform& eye = camera.Object().Transform();
+    const Vec3 up = std::abs(sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    const glm::mat4 look = glm::lookAtLH(Vec3(0), sunDirection, up);
+    Vec3 centre = Vec3(look * Vec4(eye.Position() + eye.Forward() * (REACH * 0.7f), 1));
+    const float texel = 2 * REACH / static_cast<float>(_shadowResolution);
+    centre = Vec3(glm::floor(Vec2(centre) / texel) * texel, centre.z);
+    const glm::mat4 projection = glm::orthoLH_NO(centre.x - REACH, centre.x + REACH, centre.y - REACH, centre.y + REACH,
+                                                 centre.z - 3 * REACH, centre.z + 2 * REACH);
+    return projection * look;
+}
+
+void WorldPainter::PrepareShadowMap(int resolution) {
+    if (resolution == _shadowResolution)
+        return;
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowTexture);
+    _shadowResolution = resolution;
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, resolution, resolution);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+}
+
+void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context) {
+    const WaterMaterial& water = *camera.Water();
+    const Transform& eye = camera.Object().Transform();
+    const Vec3 sunDirection = glm::normalize(water.sunDirection);
+    const bool shadows = pipeline.shadows && pipeline.shadowResolution > 0;
+    if (shadows)
+        PrepareShadowMap(pipeline.shadowResolution);
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const glm::mat4 sunMatrix = shadows ? SunMatrix(camera, sunDirection) : glm::mat4(1);
+    const Frustum sunFrustum(sunMatrix);
+    const View view{.frustum = Frustum(viewProjection),
+                    .farthest = std::min(camera.FarPlane(), VisibleDistance(water.absorption, water.fogDensity)),
+                    .sunFrustum = shadows ? &sunFrustum : nullptr};
+    const float seconds = static_cast<float>(std::fmod(Time::Now(), 100'000.0));
+    // From clip space to the map's texture coordinates and depth.
+    const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1), Vec3(0.5f)), Vec3(0.5f));
+
+    const FrameBlock frame{
+        .viewProjection = viewProjection,
+        .inverseViewProjection = glm::inverse(viewProjection),
+        .shadowMatrix = toMap * sunMatrix,
+        .cameraPosition = {eye.Position(), seconds},
+        .cameraRight = {eye.Right(), pipeline.caustics ? water.caustics : 0},
+        .cameraUp = {eye.Up(), pipeline.lightShafts ? water.lightShafts : 0},
+        .shallowColor = {water.shallowColor, water.fogDensity},
+        .deepColor = {water.deepColor, camera.WaterSurfaceY()},
+        .absorption = {water.absorption, water.lightDepth},
+        .sunDirection = {sunDirection, shadows ? 1 : 0},
+        .sunColor = {water.sunColor, static_cast<float>(std::clamp(pipeline.causticLayers, 1, 2))},
+        .ambientColor = {water.ambientColor, view.farthest},
+    };
+    glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BINDING, _frameBuffer);
+
+    _opaque.clear();
+    _blended.clear();
+    _casters.clear();
+    _instances.clear();
+    Collect(camera, pipeline, view);
+    if (pipeline.lightShafts && water.lightShafts > 0)
+        AddShafts(camera, view.frustum);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
+
+    // Opaque things from near to far, so that hidden pixels are not shaded: on a software renderer that saves more
+    // than keeping the shader is worth. Blended ones from far to near.
+    std::ranges::sort(_opaque, {}, &Item::distance);
+    std::ranges::sort(_blended, [](const Item& a, const Item& b) { return a.distance > b.distance; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    if (shadows)
+        DrawShadows(context);
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
+
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const Item& item : _opaque)
+        DrawItem(item, item.variant, context.stats);
+
+    // The backdrop goes only where nothing was drawn.
+    SetBlend(Material::Blend::Opaque);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    ShaderFor(BACKDROP).program.Use();
+    _screenTriangle.Bind();
+    SetInstanceAttributes(nullptr, false);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    context.stats.draws += 1;
+    context.stats.triangles += 1;
+
+    for (const Item& item : _blended)
+        DrawItem(item, item.variant, context.stats);
+
+    SetBlend(Material::Blend::Opaque);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void WorldPainter::DrawShadows(const DrawContext& context) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, _shadowResolution, _shadowResolution);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    for (const Item& item : _casters)
+        DrawItem(item, SHADOW_LIT + item.variant, context.stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer);
+    const Viewport& viewport = context.viewport;
+    glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+}
+
+void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view) {
+    const Vec3 eye = camera.Object().Transform().Position();
+    const std::uint32_t mask = camera.CullingMask();
+    const auto isSeen = [&](const Object& object) { return (mask >> (object.Layer() & 31) & 1u) != 0; };
+    const auto castsShadow = [&](const Material& material) {
+        return view.sunFrustum && material.castsShadow && material.blend == Material::Blend::Opaque &&
+               material.kind <= Material::Kind::Foliage;
+    };
+    const auto isInView = [&](const Sphere& sphere, float distance) {
+        return distance - sphere.radius <= view.farthest && view.frustum.Overlaps(sphere);
+    };
+    const auto push = [&](const Item& item) {
+        (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
+    };
+
+    for (const MeshRenderer* renderer : MeshRenderer::Active()) {
+        const Material* material = renderer->Material().get();
+        const auto lods = renderer->Lods();
+        if (!material || lods.empty() || !lods.front().mesh || !isSeen(renderer->Object()))
+            continue;
+        const glm::mat4 model = ModelMatrix(renderer->Object().Transform());
+        const Sphere sphere = BoundingSphere(lods.front().mesh->Bounds(), model);
+        const float distance = glm::distance(eye, sphere.center);
+        const bool inView = isInView(sphere, distance);
+        const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere);
+        if (!inView && !casts)
+            continue;
+        const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
+        Item item{.variant = static_cast<int>(material->kind),
+                  .material = material,
+                  .mesh = nullptr,
+                  .model = model,
+                  .parameters = renderer->Parameters(),
+                  .distance = distance,
+                  .firstInstance = 0,
+                  .instanceCount = 0};
+        const int level = ChooseLod(lods, screenHeight, pipeline.lodBias);
+        if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
+            item.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
+            push(item);
+        }
+        // A shadow shows the outline only, which a lighter level draws as well.
+        const int shadowLevel = ChooseLod(lods, screenHeight * 0.5f, pipeline.lodBias);
+        if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
+            item.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
+            _casters.push_back(item);
+        }
+    }
+
+    for (const InstancedRenderer* renderer : InstancedRenderer::Active()) {
+        const Material* material = renderer->Material().get();
+        const Mesh* mesh = renderer->Mesh().get();
+        if (!material || !mesh || !isSeen(renderer->Object()))
+            continue;
+        const Vec3 centre = mesh->Bounds().Center();
+        const float radius = glm::length(mesh->Bounds().Size()) * 0.5f;
+        const int first = static_cast<int>(_instances.size());
+        Vec3 middle{0};
+        for (const InstancedRenderer::Instance& instance : renderer->Instances()) {
+            const Sphere sphere{instance.position + instance.rotation * (centre * instance.scale),
+                                radius * std::abs(instance.scale)};
+            if (!isInView(sphere, glm::distance(eye, sphere.center)))
+                continue;
+            const Quat& q = instance.rotation;
+            _instances.push_back({.place = {instance.position, instance.scale},
+                                  .rotation = {q.x, q.y, q.z, q.w},
+                                  .parameters = instance.parameters});
+            middle += sphere.center;
+        }
+        const int count = static_cast<int>(_instances.size()) - first;
+        if (count == 0)
+            continue;
+        const Item item{.variant = static_cast<int>(material->kind),
+                        .material = material,
+                        .mesh = mesh,
+                        .model = glm::mat4(1),
+                        .parameters = Vec4(0),
+                        .distance = glm::distance(eye, middle / static_cast<float>(count)),
+                        .firstInstance = first,
+                        .instanceCount = count};
+        push(item);
+        // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
+        if (castsShadow(*material))
+            _casters.push_back(item);
+    }
+}
+
+void WorldPainter::AddShafts(const Camera& camera, const Frustum& frustum) {
+    // Shafts stand in cells of the surface, so that they stay put as the camera moves; some cells have one.
+    constexpr float CELL = 7;
+    constexpr int REACH = 5;
+    const WaterMaterial& water = *camera.Water();
+    const Vec3 eye = camera.Object().Transform().Position();
+    const Vec3 down = glm::normalize(water.sunDirection);
+    const float length = water.lightDepth * 1.3f;
+    const int cellX = static_cast<int>(std::floor(eye.x / CELL));
+    const int cellZ = static_cast<int>(std::floor(eye.z / CELL));
+    const int first = static_cast<int>(_instances.size());
+    for (int x = cellX - REACH; x <= cellX + REACH; ++x)
+        for (int z = cellZ - REACH; z <= cellZ + REACH; ++z) {
+            if (Hash(x, z, 0) > 0.35f)
+                continue;
+            const Vec3 top{(static_cast<float>(x) + Hash(x, z, 1)) * CELL, camera.WaterSurfaceY(),
+                           (static_cast<float>(z) + Hash(x, z, 2)) * CELL};
+            const float width = 1.2f + 2.5f * Hash(x, z, 3);
+            if (!frustum.Overlaps({top + down * (length * 0.5f), length * 0.5f + width}))
+                continue;
+            _instances.push_back({.place = {top, length},
+                                  .rotation = {0, 0, 0, 1},
+                                  .parameters = {width, 0.25f + 0.35f * Hash(x, z, 4), Hash(x, z, 5), 0}});
+        }
+    const int count = static_cast<int>(_instances.size()) - first;
+    if (count > 0)
+        _blended.push_back({.variant = SHAFT,
+                            .material = &_shaftMaterial,
+                            .mesh = &_shaftQuad,
+                            .model = glm::mat4(1),
+                            .parameters = Vec4(0),
+                            .distance = 0,
+                            .firstInstance = first,
+                            .instanceCount = count});
+}
+
+void WorldPainter::DrawItem(const Item& item, int variant, FrameStats& stats) {
+    const Material& material = *item.material;
+    const Shader& shader = ShaderFor(variant);
+    shader.program.Use();
+    SetBlend(material.blend);
+    if (material.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix4fv(shader.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform1f(shader.bodyLength, item.mesh->Bounds().Size().z);
+    glUniform4fv(shader.materialColor, 1, glm::value_ptr(material.color));
+    glUniform3fv(shader.emission, 1, glm::value_ptr(material.emission));
+    glUniform1f(shader.gloss, material.gloss);
+    glUniform1f(shader.textured, material.texture ? 1.0f : 0.0f);
+    if (material.texture) {
+        glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
+        material.texture->Bind();
+    }
+
+    item.mesh->Bind();
+    const auto indexCount = static_cast<GLsizei>(item.mesh->Indices().size());
+    if (item.instanceCount == 0) {
+        SetInstanceAttributes(nullptr, false);
+        glVertexAttrib4f(Mesh::INSTANCE_PLACE, 0, 0, 0, 1);
+        glVertexAttrib4f(Mesh::INSTANCE_ROTATION, 0, 0, 0, 1);
+        glVertexAttrib4fv(Mesh::INSTANCE_PARAMETERS, glm::value_ptr(item.parameters));
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        stats.triangles += item.mesh->TriangleCount();
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        SetInstanceAttributes(reinterpret_cast<const void*>(item.firstInstance * sizeof(InstanceData)), true);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, item.instanceCount);
+        stats.triangles += item.mesh->TriangleCount() * item.instanceCount;
+    }
+    stats.draws += 1;
+}
+
+} // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Culling.h"
+#include "engine/render/Program.h"
+#include "engine/render/RenderPipeline.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+/// Draws what a camera sees: the renderers culled and at their levels of detail, the backdrop, the light shafts. One
+/// serves every camera of the context. Needs the GL context for its whole life.
+class WorldPainter {
+public:
+    WorldPainter();
+    WorldPainter(const WorldPainter&) = delete;
+    WorldPainter& operator=(const WorldPainter&) = delete;
+    ~WorldPainter();
+
+    void Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context);
+
+private:
+    /// The material kinds, then these.
+    enum Variant { BACKDROP = 6, SHAFT, SHADOW_LIT, SHADOW_SKIN, SHADOW_FOLIAGE, VARIANT_COUNT };
+
+    struct Shader {
+        explicit Shader(int variant);
+
+        Program program;
+        int model;
+        int normalMatrix;
+        int bodyLength;
+        int materialColor;
+        int emission;
+        int gloss;
+        int textured;
+    };
+
+    struct Item {
+        int variant;
+        const Material* material;
+        const Mesh* mesh;
+        glm::mat4 model;
+        Vec4 parameters;
+        float distance;
+        /// Into the frame's instances; a count of 0 draws the mesh once, at `model`.
+        int firstInstance;
+        int instanceCount;
+    };
+
+    /// As the shader reads it.
+    struct InstanceData {
+        Vec4 place;
+        Vec4 rotation;
+        Vec4 parameters;
+    };
+
+    /// What the camera sees, and what the sun's shadow map covers.
+    struct View {
+        Frustum frustum;
+        float farthest;
+        /// Null for no shadows.
+        const Frustum* sunFrustum;
+    };
+
+    Shader& ShaderFor(int variant);
+    /// From the sun, over what the camera sees nearby: the matrix from the world to the shadow map's clip space.
+    glm::mat4 SunMatrix(const Camera& camera, Vec3 sunDirection) const;
+    void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view);
+    void AddShafts(const Camera& camera, const Frustum& frustum);
+    void DrawShadows(const DrawContext& context);
+    void DrawItem(const Item& item, int variant, FrameStats& stats);
+    void PrepareShadowMap(int resolution);
+
+    std::array<std::unique_ptr<Shader>, VARIANT_COUNT> _shaders;
+    unsigned _frameBuffer = 0;
+    unsigned _instanceBuffer = 0;
+    unsigned _shadowTexture = 0;
+    unsigned _shadowFramebuffer = 0;
+    int _shadowResolution = 0;
+    Mesh _screenTriangle;
+    Mesh _shaftQuad;
+    Material _shaftMaterial;
+
+    // Kept from frame to frame for their capacity.
+    std::vector<Item> _opaque;
+    std::vector<Item> _blended;
+    std::vector<Item> _casters;
+    std::vector<InstanceData> _instances;
+};
+
+} // namespace Engine

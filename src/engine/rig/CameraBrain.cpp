@@ -1,0 +1,140 @@
+#include "engine/rig/CameraBrain.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/rig/VirtualCamera.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+/// How far above the camera the ground check starts, in metres: what lies higher is taken for a roof.
+constexpr float GROUND_SEARCH = 30;
+
+struct Shake {
+    CameraImpulse::Options options;
+    double start = 0;
+};
+
+std::vector<Shake>& Shakes() {
+    static std::vector<Shake> shakes = [] {
+        std::vector<Shake> reserved;
+        reserved.reserve(8);
+        return reserved;
+    }();
+    return shakes;
+}
+
+/// Each running shake's tremor now, unit-sized and decaying, along three axes that do not move in step.
+template <class Add>
+void ForEachTremor(Add&& add) {
+    const double now = Time::Now();
+    std::erase_if(Shakes(), [now](const Shake& shake) { return now - shake.start >= shake.options.seconds; });
+    for (const Shake& shake : Shakes()) {
+        const auto age = static_cast<float>(now - shake.start);
+        const float fade = 1 - age / shake.options.seconds;
+        const float turn = 2 * std::numbers::pi_v<float> * shake.options.frequency * age;
+        add(shake.options, fade * fade * Vec3(std::sin(turn), std::sin(turn * 1.31f + 1), std::sin(turn * 0.77f + 2)));
+    }
+}
+
+float SmoothStep(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+} // namespace
+
+CameraBrain::CameraBrain(Options options) : _options(options) {}
+
+bool CameraBrain::IsBlending() const {
+    return _isBlending;
+}
+
+void CameraBrain::OnCreate() {
+    _camera = &Object().Get<Camera>();
+    _shownPosition = _camera->Transform().Position();
+    _shownRotation = _camera->Transform().Rotation();
+    _shownFieldOfView = _camera->FieldOfView();
+}
+
+void CameraBrain::OnLateUpdate() {
+    const float seconds = Time::Delta();
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* candidate : VirtualCamera::Active()) {
+        candidate->Advance(seconds);
+        if (!best || candidate->Priority() >= best->Priority())
+            best = candidate;
+    }
+    if (!best)
+        return;
+
+    if (best != _live.Get()) {
+        _isBlending = static_cast<bool>(_live) && _options.blendSeconds > 0;
+        _blendFromPosition = _shownPosition;
+        _blendFromRotation = _shownRotation;
+        _blendFromFieldOfView = _shownFieldOfView;
+        _blendSeconds = 0;
+        _live = best;
+    } else if (_isBlending) {
+        _blendSeconds += seconds;
+        _isBlending = _blendSeconds < _options.blendSeconds - 1e-4f; // Whole frames may sum a little short.
+    }
+
+    _shownPosition = best->Position();
+    _shownRotation = best->Rotation();
+    _shownFieldOfView = best->FieldOfView();
+    if (_isBlending) {
+        const float share = SmoothStep(_blendSeconds / _options.blendSeconds);
+        _shownPosition = glm::mix(_blendFromPosition, _shownPosition, share);
+        _shownRotation = glm::slerp(_blendFromRotation, _shownRotation, share);
+        _shownFieldOfView = glm::mix(_blendFromFieldOfView, _shownFieldOfView, share);
+    }
+
+    const Vec3 euler = glm::radians(CameraImpulse::EulerOffset());
+    const Quat rotation = _shownRotation * glm::quat(Vec3(euler.x, euler.y, euler.z));
+    Vec3 position = _shownPosition + _shownRotation * CameraImpulse::Offset();
+
+    if (_options.groundMask != 0) {
+        std::array<RaycastHit, 1> ground{};
+        const float top = std::min(position.y + GROUND_SEARCH, _options.ceilingY);
+        const Vec3 from(position.x, top, position.z);
+        if (Physics::RaycastNonAlloc(from, {0, -1, 0}, ground, top - position.y + _options.clearance,
+                                     _options.groundMask) > 0)
+            position.y = std::max(position.y, ground[0].point.y + _options.clearance);
+    }
+    position.y = std::min(position.y, _options.ceilingY - _options.clearance);
+
+    _camera->Transform().SetPosition(position);
+    _camera->Transform().SetRotation(rotation);
+    _camera->SetFieldOfView(_shownFieldOfView);
+}
+
+CameraImpulse::CameraImpulse(Options options) : _options(options) {}
+
+void CameraImpulse::GenerateImpulse() {
+    Shakes().push_back({.options = _options, .start = Time::Now()});
+}
+
+Vec3 CameraImpulse::Offset() {
+    Vec3 sum{0};
+    ForEachTremor([&sum](const Options& options, Vec3 tremor) { sum += tremor * options.amplitude; });
+    return sum;
+}
+
+Vec3 CameraImpulse::EulerOffset() {
+    Vec3 sum{0};
+    ForEachTremor([&sum](const Options& options, Vec3 tremor) { sum += tremor * options.angle; });
+    return sum;
+}
+
+} // namespace Engine

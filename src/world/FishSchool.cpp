@@ -1,0 +1,325 @@
+#include "world/FishSchool.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Engine::Quat;
+using Engine::Vec3;
+using Engine::Random::Range;
+
+constexpr Vec3 UP{0, 1, 0};
+/// Metres inside the roaming box's faces at which a fish starts to turn back.
+constexpr float EDGE_MARGIN = 1.5f;
+/// Metres beyond an obstacle's radius at which a fish starts to turn away.
+constexpr float OBSTACLE_MARGIN = 1.5f;
+/// Fish whose look ahead runs each frame.
+constexpr std::size_t LOOKS_PER_FRAME = 8;
+/// The sphere that a mouth finds, in body lengths.
+constexpr float COLLIDER_RADIUS = 0.35f;
+/// Tail beats per body length swum.
+constexpr float BEATS_PER_LENGTH = 0.7f;
+/// The tail's swing, in body lengths.
+constexpr float TAIL_AMPLITUDE = 0.12f;
+
+// The steering weights.
+constexpr float GOAL = 1;
+constexpr float SEPARATION = 1.6f;
+constexpr float ALIGNMENT = 0.7f;
+constexpr float COHESION = 0.5f;
+constexpr float CONTAINMENT = 2.5f;
+constexpr float AVOIDANCE = 4;
+
+Vec3 RandomIn(Vec3 halfExtents) {
+    const float x = Range(-halfExtents.x, halfExtents.x);
+    const float y = Range(-halfExtents.y, halfExtents.y);
+    const float z = Range(-halfExtents.z, halfExtents.z);
+    return {x, y, z};
+}
+
+Vec3 NormalizedOr(Vec3 vector, Vec3 fallback) {
+    const float length = glm::length(vector);
+    return length > 0.0001f ? vector / length : fallback;
+}
+
+/// `from` turned toward `to` by at most `maxRadians`; both of unit length.
+Vec3 TurnToward(Vec3 from, Vec3 to, float maxRadians) {
+    const float angle = std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadians)
+        return to;
+    Vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 0.0001f)
+        axis = glm::length(glm::cross(from, UP)) > 0.0001f ? glm::cross(from, UP) : Vec3(1, 0, 0);
+    return glm::normalize(glm::angleAxis(maxRadians, glm::normalize(axis)) * from);
+}
+
+Vec3 LimitClimb(Vec3 heading, float maxClimb) {
+    heading.y = glm::clamp(heading.y, -maxClimb, maxClimb);
+    return NormalizedOr(heading, {0, 0, 1});
+}
+
+Quat Facing(Vec3 heading) {
+    return glm::length(glm::cross(UP, heading)) > 0.0001f ? glm::quatLookAtLH(heading, UP) : Quat(1, 0, 0, 0);
+}
+
+} // namespace
+
+FishSchool::FishSchool(Options options) : _options(std::move(options)), _wantedCount(_options.wantedCount) {}
+
+FishSchool::~FishSchool() = default;
+
+Vec3 FishSchool::RoamingMin() const {
+    return Transform().Position() - _options.roamingHalfExtents;
+}
+
+Vec3 FishSchool::RoamingMax() const {
+    return Transform().Position() + _options.roamingHalfExtents;
+}
+
+void FishSchool::OnCreate() {
+    for (std::size_t kind = 0; kind < _options.kinds.size(); ++kind) {
+        Engine::Object& drawn = Object().AddChild("kind" + std::to_string(kind));
+        _renderers.push_back(
+            &drawn.Add<Engine::InstancedRenderer>(_options.kinds[kind].mesh, _options.kinds[kind].material));
+    }
+    _waypoint = Transform().Position();
+}
+
+void FishSchool::OnStart() {
+    while (std::ssize(_fish) < _wantedCount && !_options.kinds.empty())
+        AddFish();
+    ScheduleWaypointChange();
+}
+
+void FishSchool::AdjustCount() {
+    const int count = static_cast<int>(_fish.size());
+    if (_wantedCount >= 0 && _wantedCount < count) {
+        Engine::Object& newest = *_fish.back().object;
+        _fish.pop_back();
+        newest.SetActive(false);
+        newest.Destroy();
+    } else if (_wantedCount > count && !_options.kinds.empty()) {
+        AddFish();
+    }
+}
+
+void FishSchool::RemoveFish(Engine::Object& fish) {
+    const auto found = std::ranges::find(_fish, &fish, &Fish::object);
+    if (found == _fish.end())
+        return;
+    _fish.erase(found);
+    --_wantedCount;
+    fish.SetActive(false);
+    fish.Destroy();
+}
+
+void FishSchool::SetTargetPoint(Vec3 pos) {
+    _speedFactor = Range(1.0f, _options.speedMultiplier);
+    _waypoint = glm::clamp(pos, RoamingMin(), RoamingMax());
+    for (Fish& fish : _fish) {
+        if (_options.forceWaypoints) {
+            fish.headingDelay = Range(0.0f, 1.0f) * _options.forcedDelay;
+        } else {
+            fish.target = _waypoint + fish.offset;
+            fish.headingDelay = -1;
+        }
+    }
+    ScheduleWaypointChange();
+}
+
+void FishSchool::ScheduleWaypointChange() {
+    _waypointSeconds = Range(_options.minWaypointSeconds, _options.maxWaypointSeconds);
+}
+
+void FishSchool::AddFish() {
+    const int kindIndex = Engine::Random::Range(0, static_cast<int>(_options.kinds.size()));
+    const FishKind& kind = _options.kinds[static_cast<std::size_t>(kindIndex)];
+
+    Vec3 middle = Transform().Position();
+    if (!_fish.empty()) {
+        middle = Vec3(0);
+        for (const Fish& other : _fish)
+            middle += other.position;
+        middle /= static_cast<float>(_fish.size());
+    }
+    Fish fish{.kind = kindIndex};
+    fish.position = glm::clamp(middle + RandomIn(_options.spawnHalfExtents), RoamingMin(), RoamingMax());
+    const float yaw = Range(0.0f, glm::two_pi<float>());
+    fish.heading = {std::sin(yaw), 0, std::cos(yaw)};
+    fish.speed = kind.speed * Range(1 - _options.speedVariation, 1 + _options.speedVariation);
+    fish.scale = Range(1 - _options.scaleVariation, 1 + _options.scaleVariation);
+    fish.offset = RandomIn(_options.spawnHalfExtents);
+    fish.target = _waypoint + fish.offset;
+    fish.phase = Range(0.0f, 1.0f);
+
+    Engine::Object& object = Object().AddChild("fish");
+    object.SetLayer(_options.fishLayer);
+    object.Transform().SetPosition(fish.position);
+    object.Transform().SetRotation(Facing(fish.heading));
+    object.Transform().SetLocalScale(Vec3(fish.scale));
+    object.Add<Engine::SphereCollider>(Vec3(0), kind.length * COLLIDER_RADIUS).SetTrigger(true);
+    fish.object = &object;
+    _fish.push_back(fish);
+}
+
+void FishSchool::OnUpdate() {
+    if (!_fish.empty())
+        AdjustCount();
+
+    const float seconds = Engine::Time::Delta();
+    _waypointSeconds -= seconds;
+    if (_waypointSeconds <= 0)
+        SetTargetPoint(Transform().Position() + RandomIn(_options.roamingHalfExtents));
+
+    for (std::size_t look = 0; look < std::min(LOOKS_PER_FRAME, _fish.size()); ++look)
+        LookAhead(_fish[_lookAheadTurn++ % _fish.size()]);
+    for (Fish& fish : _fish)
+        Steer(fish, seconds);
+    KeepApart();
+
+    const Vec3 min = RoamingMin();
+    const Vec3 max = RoamingMax();
+    for (Fish& fish : _fish) {
+        fish.position = glm::clamp(fish.position, min, max);
+        Engine::Transform& place = fish.object->Transform();
+        place.SetPosition(fish.position);
+        place.SetRotation(Facing(fish.heading));
+        fish.object->Get<Engine::SphereCollider>().SyncTransform();
+    }
+    Draw();
+}
+
+void FishSchool::Steer(Fish& fish, float seconds) {
+    if (fish.headingDelay >= 0) {
+        fish.headingDelay -= seconds;
+        if (fish.headingDelay < 0)
+            fish.target = _waypoint + fish.offset;
+    }
+    const FishKind& kind = _options.kinds[static_cast<std::size_t>(fish.kind)];
+    const float length = kind.length * fish.scale;
+    // Near its place in the school, a fish takes another, so that the school mills about the waypoint.
+    if (glm::distance(fish.position, fish.target) < 2 * length + 0.5f) {
+        fish.offset = RandomIn(_options.spawnHalfExtents);
+        fish.target = glm::clamp(_waypoint + fish.offset, RoamingMin(), RoamingMax());
+    }
+
+    fish.avoidSeconds -= seconds;
+    const Vec3 avoidance = fish.avoidSeconds > 0 ? fish.avoidance : Vec3(0);
+    const Vec3 wanted = GOAL * NormalizedOr(fish.target - fish.position, fish.heading) + Flocking(fish) +
+                        CONTAINMENT * Containment(fish.position) + AVOIDANCE * (ObstacleAvoidance(fish) + avoidance);
+    const Vec3 before = fish.heading;
+    const Vec3 desired = LimitClimb(NormalizedOr(wanted, fish.heading), _options.maxClimb);
+    fish.heading = LimitClimb(TurnToward(fish.heading, desired, _options.turnRate * seconds), _options.maxClimb);
+
+    // Positive when turning right; the body curves into the turn.
+    const float turn = glm::dot(glm::cross(before, fish.heading), UP) / std::max(_options.turnRate * seconds, 1e-6f);
+    fish.bend += (glm::clamp(turn, -1.0f, 1.0f) - fish.bend) * std::min(1.0f, 6 * seconds);
+
+    const float speed = fish.speed * _speedFactor;
+    fish.position += fish.heading * speed * seconds;
+    fish.phase = std::fmod(fish.phase + speed * seconds / length * BEATS_PER_LENGTH, 1.0f);
+}
+
+Vec3 FishSchool::Flocking(const Fish& fish) const {
+    const float length = _options.kinds[static_cast<std::size_t>(fish.kind)].length * fish.scale;
+    const float apart = _options.separationDistance * length;
+    const float neighbourSquared = _options.neighbourDistance * _options.neighbourDistance;
+    Vec3 separation{0};
+    Vec3 alignment{0};
+    Vec3 middle{0};
+    int neighbours = 0;
+    for (const Fish& other : _fish) {
+        if (&other == &fish)
+            continue;
+        const Vec3 away = fish.position - other.position;
+        const float distanceSquared = glm::dot(away, away);
+        if (distanceSquared < apart * apart) {
+            const float distance = std::sqrt(distanceSquared);
+            separation += NormalizedOr(away, -fish.heading) * (1 - distance / apart);
+        }
+        if (other.kind == fish.kind && distanceSquared < neighbourSquared) {
+            alignment += other.heading;
+            middle += other.position;
+            ++neighbours;
+        }
+    }
+    Vec3 steer = SEPARATION * separation;
+    if (neighbours > 0) {
+        steer += ALIGNMENT * NormalizedOr(alignment, fish.heading);
+        steer += COHESION * NormalizedOr(middle / static_cast<float>(neighbours) - fish.position, Vec3(0));
+    }
+    return steer;
+}
+
+Vec3 FishSchool::Containment(Vec3 position) const {
+    const Vec3 centre = Transform().Position();
+    const Vec3 inner = glm::max(_options.roamingHalfExtents - EDGE_MARGIN, Vec3(0));
+    const Vec3 local = position - centre;
+    // How far past the inner box, as a fraction of the margin, on each axis, pointing back inside.
+    return -glm::sign(local) * glm::clamp((glm::abs(local) - inner) / EDGE_MARGIN, 0.0f, 1.0f);
+}
+
+Vec3 FishSchool::ObstacleAvoidance(const Fish& fish) const {
+    Vec3 push{0};
+    for (const Obstacle& obstacle : _options.obstacles) {
+        const Vec3 away = fish.position - obstacle.center;
+        const float distance = glm::length(away);
+        const float reach = obstacle.radius + OBSTACLE_MARGIN;
+        if (distance < reach)
+            push += NormalizedOr(away, UP) * (reach - distance) / OBSTACLE_MARGIN;
+    }
+    return push;
+}
+
+void FishSchool::LookAhead(Fish& fish) {
+    if (_options.avoidMask == 0)
+        return;
+    const float length = _options.kinds[static_cast<std::size_t>(fish.kind)].length * fish.scale;
+    if (Engine::Physics::RaycastNonAlloc(fish.position, fish.heading, _hit, _options.lookAhead * length,
+                                         _options.avoidMask) > 0) {
+        // Along the surface and away from it, so that the fish slides off rather than stops.
+        const Vec3 normal = _hit[0].normal;
+        fish.avoidance = NormalizedOr(normal + (fish.heading - normal * glm::dot(fish.heading, normal)), normal);
+        fish.avoidSeconds = 0.5f;
+    }
+}
+
+void FishSchool::KeepApart() {
+    // Fish that still overlap after steering are moved apart by half the overlap each.
+    for (std::size_t a = 0; a < _fish.size(); ++a) {
+        for (std::size_t b = a + 1; b < _fish.size(); ++b) {
+            Fish& first = _fish[a];
+            Fish& second = _fish[b];
+            const float gap = 0.5f * (_options.kinds[static_cast<std::size_t>(first.kind)].length * first.scale +
+                                      _options.kinds[static_cast<std::size_t>(second.kind)].length * second.scale);
+            const Vec3 between = first.position - second.position;
+            const float distanceSquared = glm::dot(between, between);
+            if (distanceSquared >= gap * gap)
+                continue;
+            const float distance = std::sqrt(distanceSquared);
+            const Vec3 push = NormalizedOr(between, Vec3(1, 0, 0)) * (gap - distance) * 0.5f;
+            first.position += push;
+            second.position -= push;
+        }
+    }
+}
+
+void FishSchool::Draw() {
+    for (Engine::InstancedRenderer* renderer : _renderers)
+        renderer->Instances().clear();
+    for (const Fish& fish : _fish)
+        _renderers[static_cast<std::size_t>(fish.kind)]->Instances().push_back(
+            {.position = fish.position,
+             .rotation = Facing(fish.heading),
+             .scale = fish.scale,
+             .parameters = {fish.phase, TAIL_AMPLITUDE, fish.bend, 1}});
+}

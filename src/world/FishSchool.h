@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+class InstancedRenderer;
+struct Material;
+class Mesh;
+class Object;
+class SphereCollider;
+} // namespace Engine
+
+/// One kind of fish of a school: its look and its pace.
+struct FishKind {
+    /// Drawn once per fish through one renderer for the kind. With a `Skin` material its tail beats as it swims.
+    std::shared_ptr<const Engine::Mesh> mesh;
+    std::shared_ptr<const Engine::Material> material;
+    /// Metres from snout to tail at scale 1.
+    float length = 0.25f;
+    /// Cruising speed in metres per second.
+    float speed = 1.2f;
+};
+
+/// A flock of fish that swim together toward a waypoint inside a roaming box around the school's object: they keep
+/// apart, align with and close up on their neighbours of the same kind, steer round obstacles and change the waypoint
+/// at random intervals. Each fish is an object of its own below the school, with a trigger sphere on the layer that
+/// `Options::fishLayer` names, which follows it; the school draws every fish of a kind in one go.
+///
+/// The school approaches its wanted number by one fish a frame, as long as it has a fish.
+class FishSchool final : public Engine::Component {
+public:
+    /// A sphere in world space that fish steer round.
+    struct Obstacle {
+        Engine::Vec3 center{0};
+        /// In metres.
+        float radius = 1;
+    };
+
+    struct Options {
+        /// One is drawn uniformly for each new fish.
+        std::vector<FishKind> kinds;
+        /// The fish that the school starts with.
+        int wantedCount = 0;
+        /// The physics layer of the fish's spheres.
+        int fishLayer = 0;
+        /// The box in which fish and waypoint stay, centred on the school's object: half its width (x), height (y)
+        /// and depth (z), in metres.
+        Engine::Vec3 roamingHalfExtents{10, 3, 10};
+        /// New fish appear within this of the school's middle.
+        Engine::Vec3 spawnHalfExtents{1.5f, 0.75f, 1.5f};
+        /// At each change of waypoint the school's pace becomes a random 1 to this times each fish's own.
+        float speedMultiplier = 1.6f;
+        /// Seconds between the school's own changes of waypoint.
+        float minWaypointSeconds = 6;
+        float maxWaypointSeconds = 14;
+        /// Whether fish turn to a new waypoint one after another, each within `forcedDelay` seconds, rather than all
+        /// at once.
+        bool forceWaypoints = true;
+        float forcedDelay = 1.2f;
+        /// A fish's size and speed are drawn within these fractions either side of its kind's.
+        float scaleVariation = 0.25f;
+        float speedVariation = 0.2f;
+        /// Metres: neighbours within `neighbourDistance` align and close up; those nearer than `separationDistance`
+        /// body lengths move apart.
+        float neighbourDistance = 2.5f;
+        float separationDistance = 2.5f;
+        /// The fastest turn, radians per second.
+        float turnRate = 2.2f;
+        /// The steepest climb or dive, as the vertical part of the heading.
+        float maxClimb = 0.45f;
+        std::vector<Obstacle> obstacles;
+        /// Layers that fish look ahead for, such as the ground and rock, and how far, in body lengths.
+        std::uint32_t avoidMask = 0;
+        float lookAhead = 5;
+    };
+
+    /// A fish of the school, as it swims.
+    struct Fish {
+        Engine::Object* object = nullptr;
+        int kind = 0;
+        Engine::Vec3 position{0};
+        /// Of unit length.
+        Engine::Vec3 heading{0, 0, 1};
+        /// The fish's own pace in metres per second, before the school's factor.
+        float speed = 1;
+        float scale = 1;
+        /// Where it heads: the waypoint, give or take its place in the school.
+        Engine::Vec3 target{0};
+        Engine::Vec3 offset{0};
+        /// Seconds until it takes up the school's new waypoint; negative when it has.
+        float headingDelay = -1;
+        /// Away from what a look ahead found, for a while.
+        Engine::Vec3 avoidance{0};
+        float avoidSeconds = 0;
+        /// Of the tail's beat, in turns, and how hard it is turning, -1 to 1.
+        float phase = 0;
+        float bend = 0;
+    };
+
+    explicit FishSchool(Options options);
+    ~FishSchool() override;
+
+    /// May be below the number of fish for a few frames, or negative, which leaves the school as it is.
+    int WantedCount() const { return _wantedCount; }
+    void SetWantedCount(int count) { _wantedCount = count; }
+
+    /// In the order they were added.
+    std::span<const Fish> Fishes() const { return _fish; }
+    Engine::Vec3 Waypoint() const { return _waypoint; }
+    float SpeedFactor() const { return _speedFactor; }
+    Engine::Vec3 RoamingMin() const;
+    Engine::Vec3 RoamingMax() const;
+
+    /// One step toward the wanted number: the newest fish goes, or a new one comes.
+    void AdjustCount();
+    /// Takes that fish out and lowers the wanted number with it, so that it is not replaced. Anything that is not one
+    /// of the school's fish is ignored.
+    void RemoveFish(Engine::Object& fish);
+    /// Sends the school toward the point, kept in the roaming box, at a new pace, and starts a new wait for the
+    /// school's own next change.
+    void SetTargetPoint(Engine::Vec3 pos);
+    void SetObstacles(std::vector<Obstacle> obstacles) { _options.obstacles = std::move(obstacles); }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void AddFish();
+    void ScheduleWaypointChange();
+    void Steer(Fish& fish, float seconds);
+    Engine::Vec3 Flocking(const Fish& fish) const;
+    Engine::Vec3 Containment(Engine::Vec3 position) const;
+    Engine::Vec3 ObstacleAvoidance(const Fish& fish) const;
+    void LookAhead(Fish& fish);
+    void KeepApart();
+    void Draw();
+
+    Options _options;
+    std::vector<Fish> _fish;
+    std::vector<Engine::InstancedRenderer*> _renderers;
+    int _wantedCount;
+    Engine::Vec3 _waypoint{0};
+    float _speedFactor = 1;
+    float _waypointSeconds = 0;
+    /// The next fish to look ahead.
+    std::size_t _lookAheadTurn = 0;
+    std::array<Engine::RaycastHit, 1> _hit{};
+};

@@ -1,0 +1,133 @@
+#include "world/SharkState.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "world/GameService.h"
+#include "world/SharkPath.h"
+#include "world/SharkSensor.h"
+#include "world/SharkView.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+
+namespace Vantor {
+namespace {
+
+using Engine::Quat;
+using Engine::Vec3;
+
+constexpr Vec3 WORLD_UP{0, 1, 0};
+
+/// The rotation turned so that its pitch, as an angle of yaw-pitch-roll Euler angles (roll about z first, then pitch
+/// about x, then yaw about y), lies within the limit; yaw and roll stay.
+Quat LimitPitch(Quat rotation, float limitDegrees) {
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    // glm's matrices are indexed [column][row].
+    const float sinPitch = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    const float pitch = std::asin(sinPitch);
+    const float limit = glm::radians(limitDegrees);
+    if (std::abs(pitch) <= limit)
+        return rotation;
+    const float yaw = std::atan2(m[2][0], m[2][2]);
+    const float roll = std::atan2(m[0][1], m[1][1]);
+    return glm::angleAxis(yaw, WORLD_UP) * glm::angleAxis(std::copysign(limit, pitch), Vec3(1, 0, 0)) *
+           glm::angleAxis(roll, Vec3(0, 0, 1));
+}
+
+} // namespace
+
+void SharkStateWander::OnStarted() {
+    _waterSurfaceY = GameService::WaterSurfaceY();
+    _needDirectionValidation = false;
+    View().PlaySwimForward();
+    UpdateDestinationPos();
+}
+
+void SharkStateWander::OnFixedUpdate(float deltaTime) {
+    Move(deltaTime);
+    PushBelowSurface();
+}
+
+void SharkStateWander::OnTouched() {
+    View().PlayHit();
+}
+
+void SharkStateWander::OnCollideWithFish() {
+    View().PlayEat();
+}
+
+void SharkStateWander::SetDestination(Vec3 destinationPos) {
+    _destinationPos = destinationPos;
+    _remainSecToReTarget = RETARGET_SECONDS;
+}
+
+void SharkStateWander::UpdateDestinationPos() {
+    SharkView& view = View();
+    SharkPath& path = *view.SharkPath();
+    const Vec3 position = view.Transform().Position();
+    const float length = view.ApproximateLength();
+    const bool found = _needDirectionValidation && view.Sensor().FindValidDirections([&](Vec3 direction) {
+        return path.TrySamplePoint(position, direction, length, _destinationPos);
+    });
+    if (!found)
+        _destinationPos = path.SampleNextTargetPoint(position, 2 * length);
+    _needDirectionValidation = false;
+    _remainSecToReTarget = RETARGET_SECONDS;
+}
+
+void SharkStateWander::Move(float deltaTime) {
+    SharkView& view = View();
+    Engine::Transform& transform = view.Transform();
+    const Vec3 position = transform.Position();
+    const Vec3 toTarget = _destinationPos - position;
+    const float distanceSquared = glm::dot(toTarget, toTarget);
+    const float length = view.ApproximateLength();
+    if (distanceSquared < 0.01f || distanceSquared < length * length * 0.25f) {
+        UpdateDestinationPos();
+        return;
+    }
+    if (_remainSecToReTarget > 0) {
+        _remainSecToReTarget -= deltaTime;
+        if (_remainSecToReTarget <= 0)
+            UpdateDestinationPos();
+    }
+
+    // Straight up or down gives no heading to turn toward: keep the one there is.
+    const Vec3 heading = glm::normalize(toTarget);
+    Quat rotation = transform.Rotation();
+    if (glm::length(glm::cross(WORLD_UP, heading)) > 0.00001f) {
+        const Quat wanted = glm::quatLookAtLH(heading, WORLD_UP);
+        rotation = glm::slerp(rotation, wanted, glm::clamp(view.RotationDamping() * deltaTime, 0.0f, 1.0f));
+    }
+    rotation = LimitPitch(rotation, MAX_PITCH_DEGREES);
+    transform.SetRotation(rotation);
+    view.Rigidbody().SetRotation(rotation);
+
+    if (view.Sensor().CheckForwardMovement()) {
+        _needDirectionValidation = false;
+        view.PlaySwimForward();
+        view.Rigidbody().SetVelocity(rotation * Vec3(0, 0, 1) * view.MoveSpeed());
+    } else {
+        view.PlayIdle();
+        if (!_needDirectionValidation) {
+            _needDirectionValidation = true;
+            _remainSecToReTarget = BLOCKED_RETARGET_SECONDS;
+        }
+    }
+}
+
+void SharkStateWander::PushBelowSurface() {
+    SharkView& view = View();
+    if (_waterSurfaceY < view.Transform().Position().y + view.ApproximateLength() * 0.5f)
+        view.Rigidbody().AddVelocityChange({0, -SURFACE_PUSH, 0});
+}
+
+void SharkStateBiteCamera::OnStarted() {
+    View().PlayTearOff();
+}
+
+void SharkStateTutorial::OnStarted() {
+    View().PlayIdle();
+}
+
+} // namespace Vantor

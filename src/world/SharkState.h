@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Vantor {
+
+class SharkView;
+
+/// What a shark does. The view forwards its frames, physics steps, touches and meals to its current state.
+class SharkState {
+public:
+    explicit SharkState(SharkView& view) : _view(view) {}
+    SharkState(const SharkState&) = delete;
+    SharkState& operator=(const SharkState&) = delete;
+    virtual ~SharkState() = default;
+
+    SharkView& View() const { return _view; }
+
+    /// It has become the current state.
+    virtual void OnStarted() = 0;
+    /// Seconds of this frame.
+    virtual void OnUpdate(float deltaTime) = 0;
+    /// Seconds of the physics step.
+    virtual void OnFixedUpdate(float deltaTime) = 0;
+    /// Another state replaces it.
+    virtual void OnFinished() = 0;
+    virtual void OnTouched() = 0;
+    virtual void OnCollideWithFish() = 0;
+    /// Debug drawing of a selected shark; nothing draws it in a running game.
+    virtual void OnDrawGizmo() = 0;
+
+private:
+    SharkView& _view;
+};
+
+/// Free swimming: toward a random point of the shark's box, turning smoothly and never pitching more than 50 degrees,
+/// idle while something not smaller than the shark is ahead, and pushed down when its top breaks the surface.
+class SharkStateWander final : public SharkState {
+public:
+    using SharkState::SharkState;
+
+    void OnStarted() override;
+    void OnUpdate(float /*deltaTime*/) override {}
+    void OnFixedUpdate(float deltaTime) override;
+    void OnFinished() override {}
+    void OnTouched() override;
+    void OnCollideWithFish() override;
+    void OnDrawGizmo() override {}
+
+    /// Aims at `destinationPos` for the next 10 s.
+    void SetDestination(Engine::Vec3 destinationPos);
+
+    Engine::Vec3 DestinationPos() const { return _destinationPos; }
+    float RemainSecToReTarget() const { return _remainSecToReTarget; }
+    bool NeedDirectionValidation() const { return _needDirectionValidation; }
+
+    static constexpr float RETARGET_SECONDS = 10;
+    static constexpr float BLOCKED_RETARGET_SECONDS = 2;
+    static constexpr float MAX_PITCH_DEGREES = 50;
+    /// Metres per second, taken from the vertical speed on each step that the shark's top is above the surface.
+    static constexpr float SURFACE_PUSH = 9.8f;
+
+private:
+    void UpdateDestinationPos();
+    void Move(float deltaTime);
+    void PushBelowSurface();
+
+    Engine::Vec3 _destinationPos{0};
+    float _remainSecToReTarget = 0;
+    float _waterSurfaceY = 0;
+    bool _needDirectionValidation = false;
+};
+
+/// The shark bites the camera: it plays its tear-off once and leaves its body to the physics.
+class SharkStateBiteCamera final : public SharkState {
+public:
+    using SharkState::SharkState;
+
+    void OnStarted() override;
+    void OnUpdate(float /*deltaTime*/) override {}
+    void OnFixedUpdate(float /*deltaTime*/) override {}
+    void OnFinished() override {}
+    void OnTouched() override {}
+    void OnCollideWithFish() override {}
+    void OnDrawGizmo() override {}
+};
+
+/// Held where the tutorial put it, idle.
+class SharkStateTutorial final : public SharkState {
+public:
+    using SharkState::SharkState;
+
+    void OnStarted() override;
+    void OnUpdate(float /*deltaTime*/) override {}
+    void OnFixedUpdate(float /*deltaTime*/) override {}
+    void OnFinished() override {}
+    void OnTouched() override {}
+    void OnCollideWithFish() override {}
+    void OnDrawGizmo() override {}
+};
+
+} // namespace Vantor

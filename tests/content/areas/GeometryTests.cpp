@@ -1,0 +1,140 @@
+#include "content/areas/FeedLook.h"
+#include "content/areas/Ground.h"
+#include "content/areas/Plants.h"
+#include "content/areas/Structures.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace Vantor {
+namespace {
+
+using namespace Engine;
+
+struct Case {
+    std::string name;
+    std::function<MeshBuilder()> build;
+    /// The box that the piece must lie in, and the most triangles it may have.
+    Bounds within;
+    int mostTriangles;
+    /// Whether every triangle's winding must agree with its normals; flat parts of both sides may face either way.
+    bool oriented = true;
+};
+
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
+    const SandField sand{};
+    const Case cases[] = {
+        {"fine sand",
+         [&] {
+             return SandChunk(sand, {-10, 20}, 20, 32);
+         },
+         {{-10, -3, 20}, {10, 3, 40}},
+         2'400},
+        {"far sand",
+         [&] {
+             return SandChunk(sand, {120, 120}, 20, 4);
+         },
+         {{120, -3, 120}, {140, 16, 140}},
+         80},
+        {"rock", [] { return Rock({.seed = 3}); }, {{-2, -0.3f, -2}, {2, 1.6f, 2}}, 1'280},
+        {"far rock", [] { return Rock({.seed = 3, .detail = 1}); }, {{-2, -0.3f, -2}, {2, 1.6f, 2}}, 80},
+        {"spire", [] { return Spire({.seed = 5}); }, {{-12, 0, -12}, {12, 32, 12}}, 800},
+        {"coral",
+         [] { return CoralHead({.seed = 7, .radius = 1.2f}); },
+         {{-2.5f, -0.2f, -2.5f}, {2.5f, 2.5f, 2.5f}},
+         3'000},
+        {"grass", [] { return SeaGrass({.seed = 2}); }, {{-3.6f, -0.1f, -3.6f}, {3.6f, 1.2f, 3.6f}}, 1'500, false},
+        {"kelp", [] { return Kelp({.seed = 4, .height = 18}); }, {{-5, -0.05f, -5}, {5, 21, 5}}, 400, false},
+        {"polyps", [] { return GlowPolyps({.seed = 1}); }, {{-1, -0.05f, -1}, {1, 0.5f, 1}}, 2'000},
+        {"jelly",
+         [] {
+             return Jelly(1, 0.6f, {0.5f, 0.3f, 1});
+         },
+         {{-0.6f, -1.8f, -0.6f}, {0.6f, 0.1f, 0.6f}},
+         600,
+         false},
+        {"hull", [] { return Hull({}); }, {{-0.5f, -0.5f, -4.5f}, {17, 8, 4.5f}}, 3'000},
+        {"mast",
+         [] {
+             return Mast(1, 12, {0.2f, 0.15f, 0.1f});
+         },
+         {{-1, -0.1f, -4.5f}, {1, 13, 4.5f}},
+         300},
+        {"column", [] { return Column({}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
+        {"broken column", [] { return Column({.broken = true}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
+        {"arch", [] { return Arch({}); }, {{-5.5f, 0, -1}, {5.5f, 9.5f, 1}}, 300},
+        {"rubble",
+         [] {
+             return Rubble(3, 4, 10, {0.5f, 0.5f, 0.5f});
+         },
+         {{-6, -1, -6}, {6, 2, 6}},
+         400},
+        {"sardine",
+         [] { return FishMesh(SardineShape()); },
+         {{-0.05f, -0.05f, -0.01f}, {0.05f, 0.05f, 0.23f}},
+         400,
+         false},
+        {"banded fish",
+         [] { return FishMesh(BandedShape()); },
+         {{-0.05f, -0.09f, -0.01f}, {0.05f, 0.09f, 0.25f}},
+         400,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MeshBuilder mesh = c.build();
+        ASSERT_GT(mesh.TriangleCount(), 0);
+        EXPECT_LE(mesh.TriangleCount(), c.mostTriangles);
+        EXPECT_EQ(mesh.indices.size() % 3, 0u);
+        for (const std::uint32_t index : mesh.indices)
+            ASSERT_LT(index, mesh.vertices.size());
+        for (const MeshBuilder::Vertex& vertex : mesh.vertices) {
+            ASSERT_TRUE(Finite(vertex.position) && Finite(vertex.normal));
+            ASSERT_NEAR(glm::length(vertex.normal), 1, 1e-3f);
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(vertex.position, c.within.min)) &&
+                        glm::all(glm::lessThanEqual(vertex.position, c.within.max)))
+                << vertex.position.x << " " << vertex.position.y << " " << vertex.position.z;
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(Vec3(vertex.color), Vec3(0))));
+        }
+        int against = 0, degenerate = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto& a = mesh.vertices[mesh.indices[i]];
+            const auto& b = mesh.vertices[mesh.indices[i + 1]];
+            const auto& d = mesh.vertices[mesh.indices[i + 2]];
+            const Vec3 face = glm::cross(b.position - a.position, d.position - a.position);
+            if (glm::length(face) < 1e-9f)
+                ++degenerate;
+            else if (glm::dot(face, a.normal + b.normal + d.normal) < 0)
+                ++against;
+        }
+        EXPECT_LE(degenerate, mesh.TriangleCount() / 50);
+        if (c.oriented) {
+            EXPECT_LE(against, mesh.TriangleCount() / 100) << "of " << mesh.TriangleCount();
+        }
+    }
+}
+
+TEST(AreaGeometry, SandChunksMeetWithoutSteps) {
+    // Neighbouring chunks of different detail share their edge heights where their vertices meet.
+    const SandField sand{.seed = 9};
+    const MeshBuilder fine = SandChunk(sand, {0, 0}, 20, 32);
+    const MeshBuilder coarse = SandChunk(sand, {20, 0}, 20, 4);
+    const auto heightAt = [](const MeshBuilder& mesh, Vec2 at) {
+        for (const MeshBuilder::Vertex& vertex : mesh.vertices)
+            if (glm::length(Vec2(vertex.position.x, vertex.position.z) - at) < 1e-4f)
+                return vertex.position.y;
+        return NAN;
+    };
+    for (const float z : {0.0f, 5.0f, 10.0f, 15.0f, 20.0f})
+        EXPECT_NEAR(heightAt(fine, {20, z}), heightAt(coarse, {20, z}), 0.1f) << z;
+}
+
+} // namespace
+} // namespace Vantor

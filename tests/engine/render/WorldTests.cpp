@@ -1,0 +1,174 @@
+#include "WorldFixture.h"
+
+#include "engine/render/Culling.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+using testing::Lt;
+
+TEST(Culling, ALevelIsChosenByTheScreenHeightItNeedsTimesTheBias) {
+    const std::vector<MeshRenderer::Lod> lods{{nullptr, 0.3f}, {nullptr, 0.1f}, {nullptr, 0.02f}};
+    struct Case {
+        float screenHeight;
+        float lodBias;
+        int level;
+    };
+    for (const auto [screenHeight, lodBias, level] :
+         {Case{0.5f, 1, 0}, Case{0.3f, 1, 0}, Case{0.2f, 1, 1}, Case{0.05f, 1, 2}, Case{0.01f, 1, -1}, Case{0.5f, 2, 1},
+          Case{0.05f, 2, 2}, Case{0.03f, 2, -1}, Case{0.25f, 0.5f, 0}})
+        EXPECT_EQ(ChooseLod(lods, screenHeight, lodBias), level) << screenHeight << " at bias " << lodBias;
+
+    // A sphere of radius 1 at 10 m under a field of 90° spans a tenth of the screen's height.
+    EXPECT_NEAR(ScreenHeight({.radius = 1}, 10, 90), 0.1f, 1e-5f);
+    EXPECT_EQ(ScreenHeight({.radius = 1}, 0.5f, 90), 1);
+}
+
+TEST(Culling, ASphereIsKeptWhenAnyOfItMayBeInView) {
+    // Looking along +z from the origin with 90° each way, from 1 m to 100 m.
+    const Frustum frustum(glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 1.0f, 100.0f));
+    struct Case {
+        Vec3 centre;
+        float radius;
+        bool seen;
+    };
+    for (const auto [centre, radius, seen] :
+         {Case{{0, 0, 10}, 1, true}, Case{{0, 0, -10}, 1, false}, Case{{0, 0, -1}, 2.5f, true},
+          Case{{12, 0, 10}, 1, false}, Case{{10.5f, 0, 10}, 1, true}, Case{{0, -12, 10}, 1, false},
+          Case{{0, 0, 102}, 1, false}, Case{{0, 0, 100.5f}, 1, true}})
+        EXPECT_EQ(frustum.Overlaps({centre, radius}), seen) << centre.x << " " << centre.y << " " << centre.z;
+
+    const Sphere placed = BoundingSphere({.min = {-1, -1, -1}, .max = {1, 1, 1}},
+                                         glm::scale(glm::translate(glm::mat4(1), Vec3(5, 0, 0)), Vec3(1, 3, 1)));
+    EXPECT_EQ(placed.center, Vec3(5, 0, 0));
+    EXPECT_NEAR(placed.radius, 3 * std::sqrt(3.0f), 1e-4f);
+}
+
+TEST_F(WorldTest, RaysAndScreenPointsAreInverse) {
+    cameraObject.Transform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::normalize(Vec3(1, 2, 0))));
+    const Vec3 point{2, 1, 15};
+    const Vec3 onScreen = camera.WorldToScreenPoint(point);
+    EXPECT_NEAR(onScreen.z, glm::dot(point - Vec3(0, 3, 0), cameraObject.Transform().Forward()), 1e-4f);
+    const Ray ray = camera.ScreenPointToRay(Vec2(onScreen));
+    EXPECT_NEAR(glm::length(glm::cross(ray.direction, glm::normalize(point - ray.origin))), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
+
+    // Straight ahead is the middle of the screen, and +x is to the right.
+    cameraObject.Transform().SetRotation({1, 0, 0, 0});
+    EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint({0, 3, 10})), Vec2(270, 480)), 0.01f);
+    EXPECT_GT(camera.WorldToScreenPoint({1, 3, 10}).x, 270);
+    EXPECT_LT(camera.WorldToScreenPoint({0, 3, -10}).z, 0);
+}
+
+TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistance) {
+    const auto material = std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}});
+    const Bitmap empty = Draw();
+    Object& box = Place(Box(Vec3(2)), material, {2, 3, 8});
+    const Bitmap near = Draw();
+
+    const Vec2 centre = Vec2(camera.WorldToScreenPoint({2, 3, 8}));
+    const Vec2 aside = Vec2(camera.WorldToScreenPoint({-2, 3, 8}));
+    EXPECT_GT(glm::length(Vec3(At(near, centre) - At(empty, centre))), 60) << "The box is missing";
+    EXPECT_LT(glm::length(Vec3(At(near, aside) - At(empty, aside))), 4) << "Something else was drawn";
+    const auto redness = [](glm::ivec3 color) { return color.r - color.b; };
+    EXPECT_GT(redness(At(near, centre)), redness(At(empty, centre)) + 40) << "Red should show at 8 m";
+
+    // The same box further away keeps its size on the screen and nears the backdrop behind it.
+    float lastDifference = 1e9f;
+    for (const float distance : {16.0f, 32.0f, 64.0f}) {
+        box.Transform().SetPosition({distance / 4, 3, distance});
+        box.Transform().SetLocalScale(Vec3(distance / 8));
+        const Bitmap far = Draw();
+        const float difference = glm::length(Vec3(At(far, centre) - At(empty, centre)));
+        EXPECT_LT(difference, lastDifference) << "at " << distance << " m";
+        lastDifference = difference;
+    }
+    EXPECT_LT(lastDifference, 6) << "A far box should all but melt into the backdrop";
+}
+
+TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
+    const auto material = std::make_shared<Material>();
+    Object& ball = NewObject("Ball");
+    ball.Add<MeshRenderer>(std::vector<MeshRenderer::Lod>{{Ball(24), 0.2f}, {Ball(6), 0.05f}}, material);
+    const auto trianglesAt = [&](Vec3 position) {
+        ball.Transform().SetPosition(position);
+        Draw();
+        return stats.triangles;
+    };
+    const int near = trianglesAt({0, 3, 4});
+    const int far = trianglesAt({0, 3, 30});
+    const int tiny = trianglesAt({0, 3, 80});
+    const int behind = trianglesAt({0, 3, -4});
+    EXPECT_EQ(near - far, Ball(24)->TriangleCount() - Ball(6)->TriangleCount());
+    EXPECT_EQ(far - tiny, Ball(6)->TriangleCount());
+    EXPECT_EQ(behind, tiny);
+
+    ball.SetLayer(3);
+    camera.SetCullingMask(~0u << 4);
+    EXPECT_EQ(trianglesAt({0, 3, 4}), tiny);
+    camera.SetCullingMask(1u << 3);
+    EXPECT_EQ(trianglesAt({0, 3, 4}), near);
+}
+
+TEST_F(WorldTest, TheWorldIsDrawnAsThePipelineSaysAndScreensStaySharpOnTop) {
+    Object& screen = NewObject("Screen");
+    screen.Add<Canvas>();
+    screen.Add<RectTransform>(Placement::Band(1, 241));
+    screen.Add<Image>(Image::Options{});
+    Place(Box(Vec3(3)), std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}}), {0, 3, 10})
+        .Transform()
+        .SetRotation(glm::angleAxis(glm::radians(20.0f), Vec3(0, 0, 1)));
+
+    // Along a row, the pixels that are neither of the two colours on either side of an edge.
+    const auto blended = [](const Bitmap& picture, int y, int from, int to) {
+        const glm::ivec3 left = At(picture, {from, y});
+        const glm::ivec3 right = At(picture, {to, y});
+        int count = 0;
+        for (int x = from; x <= to; ++x) {
+            const glm::ivec3 color = At(picture, {x, y});
+            count += glm::length(Vec3(color - left)) > 6 && glm::length(Vec3(color - right)) > 6;
+        }
+        return count;
+    };
+    struct Case {
+        float renderScale;
+        int multisampling;
+        bool smoothEdges;
+        bool softEdges;
+    };
+    for (const auto [renderScale, multisampling, smoothEdges, softEdges] :
+         {Case{1, 1, false, false}, Case{1, 4, false, true}, Case{1, 1, true, true}, Case{0.5f, 1, false, true}}) {
+        RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{
+            .renderScale = renderScale,
+            .multisampling = multisampling,
+            .smoothEdges = smoothEdges,
+            .lightShafts = false,
+            .shadows = false,
+        }));
+        const Bitmap picture = Draw();
+        // The box's slanted left side crosses the middle rows in the left third.
+        int edges = 0;
+        for (int y = 470; y < 490; ++y)
+            edges += blended(picture, y, 5, 200);
+        EXPECT_EQ(edges > 0, softEdges) << "at scale " << renderScale << " with " << multisampling
+                                        << " samples, smoothing " << smoothEdges;
+        for (const int x : {10, 270, 530}) {
+            EXPECT_EQ(At(picture, {x, 719}), glm::ivec3(255)) << "The screen should be drawn at full resolution";
+            EXPECT_NE(At(picture, {x, 718}), glm::ivec3(255));
+        }
+    }
+}
+
+} // namespace
+} // namespace Tests
