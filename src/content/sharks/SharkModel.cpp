@@ -400,8 +400,14 @@ private:
         }
     }
 
-    /// Fills in the skin's `extra`, and moves the mesh from body lengths about `origin` to metres.
+    /// Fills in the skin's `extra`, makes the bounds span the body's length, and moves the mesh from body lengths
+    /// about `origin` to metres.
     static void Finish(MeshData& mesh, Vec3 origin, float length) {
+        for (const float end : {0.5f, -0.5f}) {
+            Vertex vertex;
+            vertex.position = Vec3(0, origin.y, end);
+            mesh.vertices.push_back(vertex);
+        }
         for (Vertex& vertex : mesh.vertices) {
             const float s = std::clamp(0.5f - vertex.position.z, 0.0f, 1.0f);
             vertex.extra = {s, s * s, 0, 0};

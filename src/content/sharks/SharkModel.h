@@ -26,7 +26,9 @@ inline constexpr std::array<float, LOD_COUNT> LOD_SCREEN_HEIGHTS = {0.3f, 0.07f,
 /// A shark at adult size in metres, snout toward +z and up +y, its origin halfway along its length. The lower jaw is a
 /// mesh of its own, in the space of its hinge: turning it about its x axis by a positive angle opens the mouth.
 /// Both meshes carry the skin's `extra` (distance behind the snout in body lengths, and the share of the swimming wave
-/// that the vertex follows, the square of that distance), and both take `skin` as their texture.
+/// that the vertex follows, the square of that distance), and both take `skin` as their texture. The bounds of both
+/// span the whole length along z (the jaw's through two vertices that no triangle uses), which is what the skin's wave
+/// takes for the body's length.
 struct SharkModel {
     std::array<MeshData, LOD_COUNT> body;
     std::array<MeshData, LOD_COUNT> jaw;

@@ -38,11 +38,12 @@ struct Extent {
     Vec3 max{-1e9f};
 };
 
+/// Of the vertices that triangles use.
 Extent ExtentOf(const MeshData& mesh, Vec3 offset = Vec3(0)) {
     Extent extent;
-    for (const auto& vertex : mesh.vertices) {
-        extent.min = glm::min(extent.min, vertex.position + offset);
-        extent.max = glm::max(extent.max, vertex.position + offset);
+    for (const std::uint32_t index : mesh.indices) {
+        extent.min = glm::min(extent.min, mesh.vertices[index].position + offset);
+        extent.max = glm::max(extent.max, mesh.vertices[index].position + offset);
     }
     return extent;
 }
