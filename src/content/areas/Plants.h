@@ -37,7 +37,11 @@ MeshBuilder SeaGrass(const GrassOptions& options);
 struct KelpOptions {
     std::uint32_t seed = 1;
     float height = 16;
-    int blades = 14;
+    /// Stipes from the one holdfast, and the rise between blades along each, in metres.
+    int stipes = 3;
+    float bladeSpacing = 0.45f;
+    /// Blades are this much bigger than life, for a lighter mesh seen from afar.
+    float bladeScale = 1;
     Engine::Vec3 stalkColor{0.22f, 0.17f, 0.05f};
     Engine::Vec3 bladeColor{0.42f, 0.36f, 0.1f};
     Engine::Vec3 tipColor{0.62f, 0.55f, 0.18f};

@@ -19,7 +19,7 @@ SceneryMaterials SceneryMaterials::Make(Vec3 tint) {
     return {
         .sand = make({.color = {tint, 1}, .gloss = 0.08f, .castsShadow = false}),
         .rock = make({.gloss = 0.15f}),
-        .coral = make({.gloss = 0.3f}),
+        .coral = make({.gloss = 0.3f, .castsShadow = false}),
         .foliage = make({.kind = Material::Kind::Foliage, .gloss = 0.25f, .doubleSided = true, .castsShadow = false}),
         .wood = make({.gloss = 0.1f, .doubleSided = true}),
         .stone = make({.color = {tint, 1}, .gloss = 0.12f}),

@@ -371,8 +371,8 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
 
 void WorldPainter::AddShafts(const Camera& camera, const Frustum& frustum) {
     // Shafts stand in cells of the surface, so that they stay put as the camera moves; some cells have one.
-    constexpr float CELL = 7;
-    constexpr int REACH = 5;
+    constexpr float CELL = 4;
+    constexpr int REACH = 7;
     const WaterMaterial& water = *camera.Water();
     const Vec3 eye = camera.Object().Transform().Position();
     const Vec3 down = glm::normalize(water.sunDirection);
@@ -386,12 +386,12 @@ void WorldPainter::AddShafts(const Camera& camera, const Frustum& frustum) {
                 continue;
             const Vec3 top{(static_cast<float>(x) + Hash(x, z, 1)) * CELL, camera.WaterSurfaceY(),
                            (static_cast<float>(z) + Hash(x, z, 2)) * CELL};
-            const float width = 1.2f + 2.5f * Hash(x, z, 3);
+            const float width = 0.5f + 1.8f * Hash(x, z, 3) * Hash(x, z, 6);
             if (!frustum.Overlaps({top + down * (length * 0.5f), length * 0.5f + width}))
                 continue;
             _instances.push_back({.place = {top, length},
                                   .rotation = {0, 0, 0, 1},
-                                  .parameters = {width, 0.25f + 0.35f * Hash(x, z, 4), Hash(x, z, 5), 0}});
+                                  .parameters = {width, 0.08f + 0.2f * Hash(x, z, 4), Hash(x, z, 5), 0}});
         }
     const int count = static_cast<int>(_instances.size()) - first;
     if (count > 0)

@@ -20,8 +20,10 @@ struct Case {
     /// The box that the piece must lie in, and the most triangles it may have.
     Bounds within;
     int mostTriangles;
-    /// Whether every triangle's winding must agree with its normals; flat parts of both sides may face either way.
+    /// Whether the triangles' winding must agree with their normals; flat parts seen from both sides may face either
+    /// way. A few may disagree where a thin part folds, as a coral's plates do at their rims.
     bool oriented = true;
+    float mostAgainst = 0.01f;
 };
 
 bool Finite(Vec3 v) {
@@ -49,9 +51,22 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
         {"coral",
          [] { return CoralHead({.seed = 7, .radius = 1.2f}); },
          {{-2.5f, -0.2f, -2.5f}, {2.5f, 2.5f, 2.5f}},
-         3'000},
+         1'300,
+         true,
+         0.02f},
+        {"far coral",
+         [] { return CoralHead({.seed = 7, .radius = 1.2f, .detail = 0}); },
+         {{-2.5f, -0.2f, -2.5f}, {2.5f, 2.5f, 2.5f}},
+         300,
+         true,
+         0.02f},
         {"grass", [] { return SeaGrass({.seed = 2}); }, {{-3.6f, -0.1f, -3.6f}, {3.6f, 1.2f, 3.6f}}, 1'500, false},
-        {"kelp", [] { return Kelp({.seed = 4, .height = 18}); }, {{-5, -0.05f, -5}, {5, 21, 5}}, 400, false},
+        {"kelp", [] { return Kelp({.seed = 4, .height = 18}); }, {{-6, -0.05f, -6}, {6, 21, 6}}, 1'400, false},
+        {"far kelp",
+         [] { return Kelp({.seed = 4, .height = 18, .bladeSpacing = 1.6f, .bladeScale = 1.9f}); },
+         {{-7, -0.05f, -7}, {7, 22, 7}},
+         400,
+         false},
         {"polyps", [] { return GlowPolyps({.seed = 1}); }, {{-1, -0.05f, -1}, {1, 0.5f, 1}}, 2'000},
         {"jelly",
          [] {
@@ -116,7 +131,8 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
         }
         EXPECT_LE(degenerate, mesh.TriangleCount() / 50);
         if (c.oriented) {
-            EXPECT_LE(against, mesh.TriangleCount() / 100) << "of " << mesh.TriangleCount();
+            EXPECT_LE(against, c.mostAgainst * static_cast<float>(mesh.TriangleCount()))
+                << "of " << mesh.TriangleCount();
         }
     }
 }

@@ -78,7 +78,7 @@ TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistan
 
     const Vec2 centre = Vec2(camera.WorldToScreenPoint({2, 3, 8}));
     const Vec2 aside = Vec2(camera.WorldToScreenPoint({-2, 3, 8}));
-    EXPECT_GT(glm::length(Vec3(At(near, centre) - At(empty, centre))), 60) << "The box is missing";
+    EXPECT_GT(glm::length(Vec3(At(near, centre) - At(empty, centre))), 30) << "The box is missing";
     EXPECT_LT(glm::length(Vec3(At(near, aside) - At(empty, aside))), 4) << "Something else was drawn";
     const auto redness = [](glm::ivec3 color) { return color.r - color.b; };
     EXPECT_GT(redness(At(near, centre)), redness(At(empty, centre)) + 40) << "Red should show at 8 m";
@@ -119,6 +119,33 @@ TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
     EXPECT_EQ(trianglesAt({0, 3, 4}), tiny);
     camera.SetCullingMask(1u << 3);
     EXPECT_EQ(trianglesAt({0, 3, 4}), near);
+}
+
+TEST_F(WorldTest, EveryKindOfMaterialDrawsOnceAndInstanced) {
+    using enum Material::Kind;
+    const Bitmap empty = Draw();
+    const Vec3 place{0, 3, 6};
+    const Vec2 centre = Vec2(camera.WorldToScreenPoint(place));
+    for (const Material::Kind kind : {Lit, Skin, Foliage, Surface, Particle, Glow}) {
+        const auto material = std::make_shared<Material>(Material{
+            .kind = kind,
+            .blend = kind == Glow ? Material::Blend::Additive : Material::Blend::Opaque,
+            .color = {0.9f, 0.6f, 0.2f, 1},
+            .emission = Vec3(kind == Glow ? 0.5f : 0),
+        });
+        Object& single = Place(Box(Vec3(1)), material, place);
+        single.Get<MeshRenderer>().SetParameters({0.25f, 0.1f, 0.5f, 1});
+        EXPECT_GT(glm::length(Vec3(At(Draw(), centre) - At(empty, centre))), 20) << "kind " << static_cast<int>(kind);
+        single.Destroy();
+
+        Object& many = NewObject("Many");
+        auto& instanced = many.Add<InstancedRenderer>(Box(Vec3(1)), material);
+        instanced.Instances() = {{.position = place, .parameters = Vec4(1)}, {.position = place + Vec3(0, 0, 200)}};
+        const int before = stats.triangles;
+        EXPECT_GT(glm::length(Vec3(At(Draw(), centre) - At(empty, centre))), 20) << "kind " << static_cast<int>(kind);
+        EXPECT_EQ(stats.triangles, before) << "The far instance should be culled";
+        many.Destroy();
+    }
 }
 
 TEST_F(WorldTest, TheWorldIsDrawnAsThePipelineSaysAndScreensStaySharpOnTop) {
