@@ -7,6 +7,7 @@
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
 #include "content/screens/MessageBoxes.h"
+#include "content/sharks/SharkTemplates.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
 
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterMessageBoxes();
     RegisterScenes();
     RegisterAreas();
+    RegisterSharks();
 }
 
 void StartGame() {

@@ -95,6 +95,14 @@ Vec2 Somewhere(Scatter& scatter, float nearest, float farthest, float margin = 1
     return at;
 }
 
+/// A point at a random angle between the two distances, away from the camera: for low things, which may lie under
+/// the swimming boxes.
+Vec2 Anywhere(Scatter& scatter, float nearest, float farthest) {
+    const float angle = scatter.Range(0, TAU);
+    const float distance = glm::mix(std::max(nearest, 4.0f), farthest, std::sqrt(scatter.Range(0, 1)));
+    return {std::sin(angle) * distance, std::cos(angle) * distance};
+}
+
 Object& PlaceCoral(Scenery& scenery, const SandField& field, Vec2 at, float size, std::uint32_t variant,
                    const CoralOptions& look, bool solid = true) {
     CoralOptions options = look;
@@ -218,10 +226,11 @@ void Reef(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 middl
 
 // The lagoon: white sand, coral heads and sea grass in bright turquoise water.
 void DressLagoon(Scenery& scenery, const SandField& field) {
+    // The water takes the red out of everything; the corals are painted warmer than life to keep some.
     const CoralOptions looks[] = {
-        {.palette = {{1.0f, 0.32f, 0.38f}, {1.0f, 0.55f, 0.15f}, {0.75f, 0.3f, 0.85f}}},
-        {.palette = {{1.0f, 0.8f, 0.35f}, {0.95f, 0.4f, 0.6f}, {0.35f, 0.75f, 0.6f}}},
-        {.palette = {{0.9f, 0.25f, 0.2f}, {1.0f, 0.65f, 0.5f}, {0.6f, 0.5f, 0.95f}}},
+        {.palette = {{1.6f, 0.35f, 0.4f}, {1.6f, 0.7f, 0.15f}, {1.3f, 0.3f, 0.8f}}},
+        {.palette = {{1.5f, 1.0f, 0.35f}, {1.5f, 0.45f, 0.65f}, {0.8f, 0.9f, 0.3f}}},
+        {.palette = {{1.4f, 0.3f, 0.2f}, {1.6f, 0.75f, 0.55f}, {1.5f, 0.55f, 0.3f}}},
     };
     const GrassOptions grass{.count = 140,
                              .radius = 3,
@@ -244,7 +253,7 @@ void DressLagoon(Scenery& scenery, const SandField& field) {
     for (const Vec2 at : around)
         Reef(scenery, field, scatter, at, scatter.Range(2.5f, 5), 8, looks, grass);
     for (int i = 0; i < 18; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 5, 50, 0), scatter.Range(2.5f, 4.5f),
+        PlaceGrass(scenery, field, Anywhere(scatter, 5, 50), scatter.Range(2.5f, 4.5f),
                    5 + static_cast<std::uint32_t>(i % 4), grass);
     // Bommies: rock mounds crowned with coral, the far silhouettes.
     for (int i = 0; i < 16; ++i) {
@@ -285,7 +294,7 @@ void DressKelp(Scenery& scenery, const SandField& field) {
         PlaceKelp(scenery, field, Somewhere(scatter, 6, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
     const RockOptions cobble{.roughness = 0.4f, .color = {0.28f, 0.26f, 0.2f}, .topColor = {0.36f, 0.36f, 0.2f}};
     for (int i = 0; i < 40; ++i)
-        scenery.Boulder(field, Somewhere(scatter, 4, 60, 0), scatter.Range(0.5f, 2.2f),
+        scenery.Boulder(field, Anywhere(scatter, 4, 60), scatter.Range(0.5f, 2.2f),
                         50 + static_cast<std::uint32_t>(i % 6), cobble, scatter.Range(0, 360));
     for (int i = 0; i < 14; ++i)
         scenery.Boulder(field, Somewhere(scatter, 10, 60, 2), scatter.Range(2.5f, 5),
@@ -297,7 +306,7 @@ void DressKelp(Scenery& scenery, const SandField& field) {
                              .rootColor = {0.2f, 0.14f, 0.05f},
                              .tipColor = {0.5f, 0.42f, 0.12f}};
     for (int i = 0; i < 16; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 4, 45, 0), scatter.Range(2, 3.5f),
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
                    20 + static_cast<std::uint32_t>(i % 3), grass);
     for (int i = 0; i < 8; ++i)
         scenery.Boulder(
@@ -307,7 +316,7 @@ void DressKelp(Scenery& scenery, const SandField& field) {
 
 // The wreck: a broken hull and its mast in deep blue.
 void DressWreck(Scenery& scenery, const SandField& field) {
-    const Vec3 wood{0.2f, 0.14f, 0.085f};
+    const Vec3 wood{0.3f, 0.24f, 0.17f};
     // The stern half lies under the giants' box, heeled over toward the camera so that its open hold shows, its
     // broken end to the right.
     const HullOptions stern{.seed = 3};
@@ -341,7 +350,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
 
     Scatter scatter(31);
     // Planks and crates spilled from the hold, in a trail from the stern toward the camera.
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 14; ++i) {
         const float t = scatter.Range(0, 1);
         const Vec2 at = glm::mix(Vec2(6, 38), Vec2(1, 12), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
         const bool crate = i % 4 == 0;
@@ -351,12 +360,12 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                                  [&](int) {
                                      return Box(size, {wood * 1.1f, 1});
                                  }),
-                      scenery.Materials().wood, Scenery::OnFloor(field, at, crate ? 0.3f : -0.05f),
-                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-8, 8)));
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, crate ? 0.45f : 0.05f),
+                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0.4f}, scatter.Range(-12, 12)));
     }
     const RockOptions rock{.roughness = 0.4f, .color = {0.2f, 0.21f, 0.24f}, .topColor = {0.28f, 0.3f, 0.3f}};
     for (int i = 0; i < 30; ++i)
-        scenery.Boulder(field, Somewhere(scatter, 5, 60, 0.5f), scatter.Range(0.8f, 3.5f),
+        scenery.Boulder(field, Anywhere(scatter, 5, 60), scatter.Range(0.8f, 3.5f),
                         70 + static_cast<std::uint32_t>(i % 6), rock, scatter.Range(0, 360));
     // Reefs of rock, near behind the camera and far all around.
     for (int i = 0; i < 10; ++i)
@@ -368,7 +377,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
             {.roughness = 0.5f, .stretch = {1.6f, 0.7f, 1.2f}, .color = {0.16f, 0.17f, 0.2f}}, scatter.Range(0, 360));
     const CoralOptions sparse{.palette = {{0.6f, 0.35f, 0.45f}, {0.7f, 0.55f, 0.3f}, {0.35f, 0.45f, 0.6f}}};
     for (int i = 0; i < 16; ++i)
-        PlaceCoral(scenery, field, Somewhere(scatter, 6, 45, 0.5f), scatter.Range(0.5f, 1.1f),
+        PlaceCoral(scenery, field, Anywhere(scatter, 6, 45), scatter.Range(0.5f, 1.1f),
                    90 + static_cast<std::uint32_t>(i % 3), sparse);
     const GrassOptions weed{.count = 90,
                             .minHeight = 0.3f,
@@ -377,73 +386,115 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                             .rootColor = {0.06f, 0.12f, 0.1f},
                             .tipColor = {0.22f, 0.35f, 0.3f}};
     for (int i = 0; i < 10; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 4, 40, 0), scatter.Range(2, 3.5f),
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 40), scatter.Range(2, 3.5f),
                    40 + static_cast<std::uint32_t>(i % 3), weed);
     AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
+}
+
+/// Stone slabs over a rectangle of the floor, cracked apart and tilted, some missing: an old street or plaza.
+void Paving(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 from, Vec2 to, float slab) {
+    for (float z = from.y; z < to.y; z += slab)
+        for (float x = from.x; x < to.x; x += slab) {
+            if (scatter.Range(0, 1) < 0.3f)
+                continue;
+            const Vec3 size{slab * scatter.Range(0.8f, 0.95f), scatter.Range(0.2f, 0.35f),
+                            slab * scatter.Range(0.8f, 0.95f)};
+            const auto shade = static_cast<int>(scatter.Range(0, 2.99f));
+            scenery.Place("slab",
+                          CachedLods(fmt::format("slab {:.1f} {}", slab, shade), {{0, 0.01f}},
+                                     [&](int) {
+                                         return Box(
+                                             Vec3(slab * 0.9f, 0.3f, slab * 0.9f),
+                                             {Vec3(0.5f, 0.5f, 0.46f) * (0.8f + 0.1f * static_cast<float>(shade)), 1});
+                                     }),
+                          scenery.Materials().stone, Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.2f),
+                          Yaw(scatter.Range(-6, 6)) * AxisAngle({1, 0, 0.3f}, scatter.Range(-3, 3)),
+                          size / Vec3(slab * 0.9f, 0.3f, slab * 0.9f));
+        }
 }
 
 // The ruins: columns and arches of a drowned city in teal dusk.
 void DressRuins(Scenery& scenery, const SandField& field) {
     Scatter scatter(41);
-    // A colonnade down the left of the lane, some standing, some broken.
-    for (int i = 0; i < 7; ++i) {
-        const bool broken = i % 3 == 1;
-        PlaceColumn(scenery, field, {-11.5f + scatter.Range(-0.3f, 0.3f), 10 + 7.5f * static_cast<float>(i)},
-                    {.seed = 100 + static_cast<std::uint32_t>(i % 3),
-                     .height = broken ? scatter.Range(3, 6) : 9,
-                     .broken = broken});
+    // A broken avenue under the swimming boxes, lined by colonnades that close in toward a temple beyond them.
+    Paving(scenery, field, scatter, {-7, 8}, {7, 54}, 1.7f);
+    for (int i = 0; i < 8; ++i) {
+        const float z = 10 + 6.5f * static_cast<float>(i);
+        const float x = z < 28 ? 7.5f : 10.5f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const bool broken = Hash01(static_cast<std::uint32_t>(i), side > 0 ? 1u : 2u) < 0.35f;
+            PlaceColumn(scenery, field, {side * (x + scatter.Range(-0.3f, 0.3f)), z},
+                        {.seed = 100 + static_cast<std::uint32_t>((i + (side > 0 ? 1 : 0)) % 3),
+                         .height = broken ? scatter.Range(2.5f, 6) : 9,
+                         .broken = broken});
+        }
     }
-    // Arches down the right, one half fallen.
-    PlaceArch(scenery, field, {13.5f, 22}, 90, {.seed = 1, .span = 6, .pierHeight = 5});
-    PlaceArch(scenery, field, {14, 36}, 90, {.seed = 2, .span = 6, .pierHeight = 5, .missing = 4});
-    PlaceColumn(scenery, field, {13, 48}, {.seed = 104, .height = 9});
-    PlaceColumn(scenery, field, {12, 10}, {.seed = 105, .height = 4.5f, .broken = true});
-    // A temple front far ahead, its steps and its row of columns.
+    // Where a column of the avenue fell, across the paving.
+    PlaceColumn(scenery, field, {-3, 40}, {.seed = 130, .height = 9}, Yaw(70) * AxisAngle({0, 0, 1}, 88), -0.45f);
+    PlaceColumn(scenery, field, {2.5f, 22}, {.seed = 131, .height = 6, .broken = true},
+                Yaw(-60) * AxisAngle({0, 0, 1}, 89), -0.4f);
+    // The temple front: steps, tall columns and the beam they carry.
     {
-        const Vec2 base{2, 78};
+        const Vec2 base{0, 60};
         for (int step = 0; step < 3; ++step) {
-            const Vec3 size{30 - 2.5f * static_cast<float>(step), 0.7f, 12 - 2.0f * static_cast<float>(step)};
+            const Vec3 size{34 - 3.0f * static_cast<float>(step), 0.8f, 12 - 2.0f * static_cast<float>(step)};
             Object& stair = scenery.Place(fmt::format("step {}", step),
                                           CachedLods(fmt::format("temple step {}", step), {{0, 0}},
                                                      [&](int) {
                                                          return Box(size, {0.55f, 0.55f, 0.5f, 1});
                                                      }),
                                           scenery.Materials().stone,
-                                          Scenery::OnFloor(field, base, 0.2f - 0.7f * static_cast<float>(step)));
+                                          Scenery::OnFloor(field, base, 0.2f - 0.8f * static_cast<float>(step)));
             Scenery::ObstacleBox(stair, Vec3(0), size);
         }
-        for (int i = 0; i < 6; ++i) {
-            const bool broken = i == 4;
-            Object& column = PlaceColumn(scenery, field, base + Vec2(-11 + 4.4f * static_cast<float>(i), 0),
+        for (int i = 0; i < 7; ++i) {
+            const bool broken = i == 5;
+            Object& column = PlaceColumn(scenery, field, base + Vec2(-13.5f + 4.5f * static_cast<float>(i), 0),
                                          {.seed = 110 + static_cast<std::uint32_t>(i % 2),
-                                          .height = broken ? 6.0f : 11.0f,
-                                          .radius = 0.7f,
+                                          .height = broken ? 7.0f : 14.0f,
+                                          .radius = 0.85f,
                                           .broken = broken});
             Vec3 p = column.Transform().LocalPosition();
-            p.y += 2.1f;
+            p.y += 2.3f;
             column.Transform().SetLocalPosition(p);
         }
-        Object& lintel = scenery.Place("lintel",
-                                       CachedLods("temple lintel", {{0, 0}},
-                                                  [&](int) {
-                                                      return Box({17, 1.6f, 2.4f}, {0.6f, 0.58f, 0.52f, 1});
-                                                  }),
-                                       scenery.Materials().stone, Scenery::OnFloor(field, base + Vec2(-4.5f, 0), -14),
-                                       AxisAngle({0, 0, 1}, -3));
-        Scenery::ObstacleBox(lintel, Vec3(0), {17, 1.6f, 2.4f});
+        Object& lintel =
+            scenery.Place("lintel",
+                          CachedLods("temple lintel", {{0, 0}},
+                                     [&](int) {
+                                         return Box({22, 2, 2.6f}, {0.6f, 0.58f, 0.52f, 1});
+                                     }),
+                          scenery.Materials().stone, Scenery::OnFloor(field, base + Vec2(-4.5f, 0), -17.3f),
+                          AxisAngle({0, 0, 1}, -2));
+        Scenery::ObstacleBox(lintel, Vec3(0), {22, 2, 2.6f});
     }
-    // Behind the camera: a gateway, fallen drums and more broken columns.
-    PlaceArch(scenery, field, {-2, -20}, 8, {.seed = 3, .span = 8, .pierHeight = 6, .depth = 1.6f});
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 at = Somewhere(scatter, 12, 60, 3);
+    // Arches all around: a gateway behind the camera and others among the houses.
+    PlaceArch(scenery, field, {-2, -18}, 8, {.seed = 3, .span = 8, .pierHeight = 6, .depth = 1.6f});
+    PlaceArch(scenery, field, {-22, 14}, 75, {.seed = 1, .span = 6, .pierHeight = 5});
+    PlaceArch(scenery, field, {24, 24}, 100, {.seed = 2, .span = 6, .pierHeight = 5, .missing = 4});
+    PlaceArch(scenery, field, {20, -14}, 40, {.seed = 4, .span = 7, .pierHeight = 4.5f, .missing = 2});
+    PlaceArch(scenery, field, {-20, -20}, -40, {.seed = 5, .span = 6, .pierHeight = 5});
+    // House walls, cut down to their lowest courses.
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at = Somewhere(scatter, 12, 55, 3);
+        const Vec3 size{scatter.Range(4, 9), scatter.Range(1, 3.5f), 0.8f};
+        Object& wall = scenery.Place(fmt::format("wall {}", i),
+                                     CachedLods(fmt::format("wall {}", i % 5), {{0, 0.01f}},
+                                                [&](int) {
+                                                    return Box({6, 2, 0.8f}, {0.52f, 0.5f, 0.46f, 1});
+                                                }),
+                                     scenery.Materials().stone, Scenery::OnFloor(field, at, -size.y * 0.4f),
+                                     Yaw(scatter.Range(0, 360)), size / Vec3(6, 2, 0.8f));
+        Scenery::ObstacleBox(wall, Vec3(0), {6, 2, 0.8f});
+    }
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 at = Somewhere(scatter, 8, 60, 3);
         PlaceColumn(
             scenery, field, at,
             {.seed = 120 + static_cast<std::uint32_t>(i % 4), .height = scatter.Range(3, 9), .broken = i % 2 == 0});
     }
-    // A column lying where it fell.
-    PlaceColumn(scenery, field, {-6, 44}, {.seed = 130, .height = 9}, Yaw(70) * AxisAngle({0, 0, 1}, 88), -0.55f);
-    for (int i = 0; i < 12; ++i) {
-        const Vec2 at = Somewhere(scatter, 6, 55);
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at = Somewhere(scatter, 6, 55, 0.5f);
         const std::uint32_t seed = 140 + static_cast<std::uint32_t>(i % 4);
         Object& pile =
             scenery.Place(fmt::format("rubble {}", i),
@@ -454,15 +505,16 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                           scenery.Materials().stone, Scenery::OnFloor(field, at, 0.1f), Yaw(scatter.Range(0, 360)));
         Scenery::ObstacleSphere(pile, {0, 0, 0}, 2.5f);
     }
-    const GrassOptions weed{.count = 70,
+    const GrassOptions weed{.count = 90,
                             .minHeight = 0.25f,
                             .maxHeight = 0.7f,
+                            .width = 0.07f,
                             .rootColor = {0.08f, 0.18f, 0.14f},
                             .tipColor = {0.3f, 0.5f, 0.4f}};
-    for (int i = 0; i < 12; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 4, 45), scatter.Range(2, 3.5f),
+    for (int i = 0; i < 14; ++i)
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
                    30 + static_cast<std::uint32_t>(i % 3), weed);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 10; ++i)
         PlaceColumn(scenery, field, Somewhere(scatter, 65, 100, 10),
                     {.seed = 150 + static_cast<std::uint32_t>(i % 3),
                      .height = scatter.Range(8, 14),
@@ -473,20 +525,50 @@ void DressRuins(Scenery& scenery, const SandField& field) {
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
-    const SpireOptions spire{.color = {0.16f, 0.15f, 0.2f}, .topColor = {0.26f, 0.24f, 0.3f}};
+    const SpireOptions spire{.rings = 26, .sides = 18, .color = {0.2f, 0.21f, 0.27f}, .topColor = {0.34f, 0.32f, 0.4f}};
     const GlowOptions glow{};
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
     // Spires close on both sides of the lane, then a forest of them all around.
     const Vec3 close[] = {{-11, 12, 34}, {12, 20, 40}, {-17, 34, 46}, {19, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
     std::uint32_t seed = 1;
+    // Glowing life clings to the spires' ledges, wherever a face looks up.
+    const auto encrust = [&](const Object& pinnacle, int count) {
+        const auto& mesh = *pinnacle.Get<MeshRenderer>().Lods()[0].mesh;
+        const auto vertices = mesh.Vertices();
+        for (int i = 0, tries = 0; i < count && tries < 400; ++tries) {
+            const auto& vertex =
+                vertices[static_cast<std::size_t>(scatter.Range(0, static_cast<float>(vertices.size()) - 1))];
+            if (vertex.normal.y < 0.45f || vertex.position.y < 1.5f)
+                continue;
+            GlowOptions look = i % 3 == 0 ? warm : glow;
+            look.seed = 20 + static_cast<std::uint32_t>(i % 4);
+            look.count = 8;
+            look.radius = 0.5f;
+            scenery.Place("ledge life",
+                          CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0), {{0, 0.004f}},
+                                     [&](int) { return GlowPolyps(look); }),
+                          scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
+                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.2f, 2.2f)));
+            ++i;
+        }
+    };
     for (const Vec3 c : close) {
         SpireOptions look = spire;
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 7;
-        scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360));
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 10);
     }
-    for (int i = 0; i < 16; ++i) {
+    // Beyond the giants, spires in view on both sides of the lane.
+    const Vec3 ahead[] = {{-9, 60, 44}, {12, 66, 52}, {-22, 72, 38}, {3, 84, 58}, {-15, 48, 26}, {17, 46, 30}};
+    for (const Vec3 c : ahead) {
+        SpireOptions look = spire;
+        look.seed = seed++;
+        look.height = c.z;
+        look.baseRadius = c.z / 6.5f;
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 8);
+    }
+    for (int i = 0; i < 14; ++i) {
         SpireOptions look = spire;
         look.seed = seed++;
         look.height = scatter.Range(25, 60);
@@ -523,13 +605,13 @@ void DressDeep(Scenery& scenery, const SandField& field) {
     }
     // Jellies drifting at every height around the tank.
     const Vec3 jellyColors[] = {{0.5f, 0.35f, 1.0f}, {0.3f, 0.8f, 1.0f}, {1.0f, 0.4f, 0.75f}};
-    for (int i = 0; i < 14; ++i) {
-        const Vec2 at = Somewhere(scatter, 6, 45, -2);
+    for (int i = 0; i < 22; ++i) {
+        const Vec2 at = Anywhere(scatter, 6, 50);
         const std::uint32_t variant = static_cast<std::uint32_t>(i % 3);
         scenery.Place(fmt::format("jelly {}", i),
                       CachedLods(fmt::format("jelly {}", variant), {{0, 0.006f}},
                                  [&](int) { return Jelly(variant, 0.7f, jellyColors[variant]); }),
-                      scenery.Materials().glow, Vec3(at.x, scatter.Range(4, 22), at.y),
+                      scenery.Materials().glow, Vec3(at.x, scatter.Range(3, 24), at.y),
                       Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-15, 15)),
                       Vec3(scatter.Range(0.7f, 1.6f)));
     }
@@ -551,11 +633,11 @@ AreaPlan Plan(std::string_view name) {
                 .surfaceY = 26,
                 .water = water({.shallowColor = {0.3f, 0.85f, 0.88f},
                                 .deepColor = {0.02f, 0.24f, 0.34f},
-                                .absorption = {0.07f, 0.018f, 0.012f},
+                                .absorption = {0.035f, 0.016f, 0.012f},
                                 .fogDensity = 0.008f,
                                 .sunDirection = glm::normalize(Vec3(0.35f, -1, 0.45f)),
-                                .sunColor = {1.0f, 0.95f, 0.85f},
-                                .ambientColor = {0.13f, 0.27f, 0.3f},
+                                .sunColor = {1.15f, 1.08f, 0.95f},
+                                .ambientColor = {0.12f, 0.22f, 0.25f},
                                 .caustics = 1,
                                 .lightShafts = 0.8f,
                                 .lightDepth = 40}),
@@ -571,16 +653,16 @@ AreaPlan Plan(std::string_view name) {
                                 .absorption = {0.09f, 0.022f, 0.045f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
-                                .sunColor = {1.15f, 1.0f, 0.65f},
-                                .ambientColor = {0.17f, 0.26f, 0.14f},
+                                .sunColor = {1.35f, 1.15f, 0.6f},
+                                .ambientColor = {0.1f, 0.16f, 0.08f},
                                 .caustics = 0.8f,
                                 .lightShafts = 1,
                                 .lightDepth = 36}),
                 .sand = {.seed = 2,
                          .duneHeight = 0.5f,
                          .rippleHeight = 0.025f,
-                         .color = {0.5f, 0.45f, 0.32f},
-                         .troughColor = {0.38f, 0.34f, 0.24f}},
+                         .color = {0.4f, 0.36f, 0.26f},
+                         .troughColor = {0.3f, 0.27f, 0.19f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 .dress = DressKelp};
@@ -612,10 +694,10 @@ AreaPlan Plan(std::string_view name) {
             .surfaceY = 32,
             .water = water({.shallowColor = {0.24f, 0.55f, 0.55f},
                             .deepColor = {0.01f, 0.06f, 0.08f},
-                            .absorption = {0.12f, 0.026f, 0.028f},
-                            .fogDensity = 0.01f,
+                            .absorption = {0.11f, 0.02f, 0.022f},
+                            .fogDensity = 0.006f,
                             .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
-                            .sunColor = {1.05f, 0.72f, 0.5f},
+                            .sunColor = {1.35f, 0.82f, 0.5f},
                             .ambientColor = {0.08f, 0.17f, 0.19f},
                             .caustics = 0.5f,
                             .lightShafts = 0.9f,
@@ -625,26 +707,24 @@ AreaPlan Plan(std::string_view name) {
             .hidden = {Decoration::Deco3},
             .dress = DressRuins};
     if (name == "4")
-        return {.key = "deep",
-                .surfaceY = 46,
-                .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
-                                .deepColor = {0.008f, 0.004f, 0.025f},
-                                .absorption = {0.18f, 0.08f, 0.03f},
-                                .fogDensity = 0.012f,
-                                .sunDirection = glm::normalize(Vec3(0.1f, -1, 0.1f)),
-                                .sunColor = {0.45f, 0.42f, 0.7f},
-                                .ambientColor = {0.05f, 0.04f, 0.1f},
-                                .caustics = 0.15f,
-                                .lightShafts = 0.35f,
-                                .lightDepth = 22}),
-                .sand = {.seed = 5,
-                         .duneHeight = 0.7f,
-                         .color = {0.26f, 0.23f, 0.3f},
-                         .troughColor = {0.18f, 0.16f, 0.22f}},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco3},
-                .farBox = DEEP_FAR_BOX,
-                .dress = DressDeep};
+        return {
+            .key = "deep",
+            .surfaceY = 46,
+            .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
+                            .deepColor = {0.008f, 0.004f, 0.025f},
+                            .absorption = {0.12f, 0.06f, 0.02f},
+                            .fogDensity = 0.008f,
+                            .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
+                            .sunColor = {0.55f, 0.5f, 0.9f},
+                            .ambientColor = {0.07f, 0.06f, 0.15f},
+                            .caustics = 0.15f,
+                            .lightShafts = 0.35f,
+                            .lightDepth = 22}),
+            .sand = {.seed = 5, .duneHeight = 0.7f, .color = {0.16f, 0.15f, 0.2f}, .troughColor = {0.11f, 0.1f, 0.15f}},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {Decoration::Deco3},
+            .farBox = DEEP_FAR_BOX,
+            .dress = DressDeep};
     if (name == "tutorial")
         return {.key = "open water",
                 .surfaceY = 30,
