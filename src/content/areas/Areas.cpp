@@ -290,8 +290,17 @@ void DressKelp(Scenery& scenery, const SandField& field) {
         const Vec2 at{side * (FAR_BOX.max.x * std::min(1.0f, z / 30) + scatter.Range(2, 7)), z};
         PlaceKelp(scenery, field, at, scatter.Range(15, 25), variant++, kelp);
     }
-    for (int i = 0; i < 55; ++i)
-        PlaceKelp(scenery, field, Somewhere(scatter, 6, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
+    // Groves close around the camera, so that every way it turns looks into the forest, and thinner stands beyond.
+    for (int grove = 0; grove < 11; ++grove) {
+        const Vec2 middle = Somewhere(scatter, 9, 34, 4, 180, 150);
+        for (int i = 0; i < 7; ++i) {
+            const Vec2 at = middle + Vec2(scatter.Range(-4, 4), scatter.Range(-4, 4));
+            if (Clear(at, 1.5f))
+                PlaceKelp(scenery, field, at, scatter.Range(15, 26), variant++, kelp);
+        }
+    }
+    for (int i = 0; i < 40; ++i)
+        PlaceKelp(scenery, field, Somewhere(scatter, 30, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
     const RockOptions cobble{.roughness = 0.4f, .color = {0.28f, 0.26f, 0.2f}, .topColor = {0.36f, 0.36f, 0.2f}};
     for (int i = 0; i < 40; ++i)
         scenery.Boulder(field, Anywhere(scatter, 4, 60), scatter.Range(0.5f, 2.2f),
@@ -648,8 +657,8 @@ AreaPlan Plan(std::string_view name) {
     if (name == "1")
         return {.key = "kelp",
                 .surfaceY = 30,
-                .water = water({.shallowColor = {0.42f, 0.62f, 0.3f},
-                                .deepColor = {0.02f, 0.1f, 0.06f},
+                .water = water({.shallowColor = {0.36f, 0.52f, 0.24f},
+                                .deepColor = {0.01f, 0.05f, 0.035f},
                                 .absorption = {0.09f, 0.022f, 0.045f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
@@ -661,8 +670,8 @@ AreaPlan Plan(std::string_view name) {
                 .sand = {.seed = 2,
                          .duneHeight = 0.5f,
                          .rippleHeight = 0.025f,
-                         .color = {0.4f, 0.36f, 0.26f},
-                         .troughColor = {0.3f, 0.27f, 0.19f}},
+                         .color = {0.3f, 0.26f, 0.17f},
+                         .troughColor = {0.22f, 0.19f, 0.12f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 .dress = DressKelp};
