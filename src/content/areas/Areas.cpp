@@ -397,6 +397,50 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 10; ++i)
         PlaceGrass(scenery, field, Anywhere(scatter, 4, 40), scatter.Range(2, 3.5f),
                    40 + static_cast<std::uint32_t>(i % 3), weed);
+    // The ribs of the ship's boat, an anchor and barrels, about the camera.
+    const auto ribs = [&](Vec2 at, float yaw, std::uint32_t seed) {
+        Object& piece = scenery.Place("boat ribs",
+                                      CachedLods(fmt::format("boat ribs {}", seed), {{0, 0.01f}},
+                                                 [&](int) { return BoatRibs(seed, 7, wood * 0.9f); }),
+                                      scenery.Materials().wood, Scenery::OnFloor(field, at, 0.1f), Yaw(yaw));
+        Scenery::ObstacleBox(piece, {0, 0.6f, 0}, {7, 1.6f, 3.2f});
+    };
+    ribs({-13, -9}, 30, 1);
+    ribs({17, 9}, -70, 2);
+    scenery.Place("anchor",
+                  CachedLods("anchor", {{0, 0.01f}},
+                             [](int) {
+                                 return Anchor({0.16f, 0.13f, 0.11f});
+                             }),
+                  scenery.Materials().wood, Scenery::OnFloor(field, {-5, 15}, 0.05f), Yaw(-35));
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 at = i < 5 ? Vec2(scatter.Range(-10, 4), scatter.Range(34, 44)) : Anywhere(scatter, 6, 30);
+        scenery.Place(fmt::format("barrel {}", i),
+                      CachedLods(fmt::format("barrel {}", i % 3), {{0, 0.01f}},
+                                 [&](int) { return Barrel(static_cast<std::uint32_t>(i % 3), wood * 1.1f); }),
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, 0.15f),
+                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-10, 10)));
+    }
+    // Sea fans and sponges have grown on the rocks and the wreck.
+    const Vec3 fanColors[] = {{0.75f, 0.25f, 0.55f}, {0.85f, 0.5f, 0.2f}, {0.5f, 0.3f, 0.75f}};
+    for (int i = 0; i < 18; ++i) {
+        const Vec2 at = i < 4 ? Vec2(scatter.Range(-9, 5), scatter.Range(38, 48)) : Anywhere(scatter, 5, 45);
+        const auto variant = static_cast<std::uint32_t>(i % 3);
+        if (i % 3 == 2)
+            scenery.Place(fmt::format("sponges {}", i),
+                          CachedLods(fmt::format("sponges {}", variant), {{0, 0.01f}},
+                                     [&](int) {
+                                         return Sponges(variant, 1.1f, {0.6f, 0.45f, 0.2f});
+                                     }),
+                          scenery.Materials().coral, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.7f, 1.4f)));
+        else
+            scenery.Place(fmt::format("fan {}", i),
+                          CachedLods(fmt::format("fan {}", variant), {{0, 0.008f}},
+                                     [&](int) { return SeaFan(variant, 1.2f, fanColors[variant]); }),
+                          scenery.Materials().foliage, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.8f, 1.6f)), 0.06f);
+    }
     AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
 }
 
@@ -683,9 +727,9 @@ AreaPlan Plan(std::string_view name) {
                                 .absorption = {0.15f, 0.035f, 0.016f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(0.15f, -1, -0.2f)),
-                                .sunColor = {0.85f, 0.9f, 1.0f},
-                                .ambientColor = {0.06f, 0.12f, 0.24f},
-                                .caustics = 0.55f,
+                                .sunColor = {1.2f, 1.25f, 1.3f},
+                                .ambientColor = {0.05f, 0.1f, 0.2f},
+                                .caustics = 0.8f,
                                 .lightShafts = 0.8f,
                                 .lightDepth = 32}),
                 .sand = {.seed = 3,
