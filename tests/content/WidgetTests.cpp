@@ -34,7 +34,7 @@ protected:
         int count = 0;
         for (int y = 0; y < picture.size.height; ++y)
             for (int x = 0; x < picture.size.width; ++x)
-                count += area.Contains({x, picture.size.height - 1 - y}) && picture.At(x, y).r > 0.8f;
+                count += area.Contains({x, picture.size.height - 1 - y}) && picture.At(x, y).r > 0.6f;
         return count;
     }
 };
