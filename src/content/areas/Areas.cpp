@@ -95,6 +95,14 @@ Vec2 Somewhere(Scatter& scatter, float nearest, float farthest, float margin = 1
     return at;
 }
 
+/// A point at a random angle between the two distances, away from the camera: for low things, which may lie under
+/// the swimming boxes.
+Vec2 Anywhere(Scatter& scatter, float nearest, float farthest) {
+    const float angle = scatter.Range(0, TAU);
+    const float distance = glm::mix(std::max(nearest, 4.0f), farthest, std::sqrt(scatter.Range(0, 1)));
+    return {std::sin(angle) * distance, std::cos(angle) * distance};
+}
+
 Object& PlaceCoral(Scenery& scenery, const SandField& field, Vec2 at, float size, std::uint32_t variant,
                    const CoralOptions& look, bool solid = true) {
     CoralOptions options = look;
@@ -218,10 +226,11 @@ void Reef(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 middl
 
 // The lagoon: white sand, coral heads and sea grass in bright turquoise water.
 void DressLagoon(Scenery& scenery, const SandField& field) {
+    // The water takes the red out of everything; the corals are painted warmer than life to keep some.
     const CoralOptions looks[] = {
-        {.palette = {{1.0f, 0.32f, 0.38f}, {1.0f, 0.55f, 0.15f}, {0.75f, 0.3f, 0.85f}}},
-        {.palette = {{1.0f, 0.8f, 0.35f}, {0.95f, 0.4f, 0.6f}, {0.35f, 0.75f, 0.6f}}},
-        {.palette = {{0.9f, 0.25f, 0.2f}, {1.0f, 0.65f, 0.5f}, {0.6f, 0.5f, 0.95f}}},
+        {.palette = {{1.6f, 0.35f, 0.4f}, {1.6f, 0.7f, 0.15f}, {1.3f, 0.3f, 0.8f}}},
+        {.palette = {{1.5f, 1.0f, 0.35f}, {1.5f, 0.45f, 0.65f}, {0.8f, 0.9f, 0.3f}}},
+        {.palette = {{1.4f, 0.3f, 0.2f}, {1.6f, 0.75f, 0.55f}, {1.5f, 0.55f, 0.3f}}},
     };
     const GrassOptions grass{.count = 140,
                              .radius = 3,
@@ -244,7 +253,7 @@ void DressLagoon(Scenery& scenery, const SandField& field) {
     for (const Vec2 at : around)
         Reef(scenery, field, scatter, at, scatter.Range(2.5f, 5), 8, looks, grass);
     for (int i = 0; i < 18; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 5, 50, 0), scatter.Range(2.5f, 4.5f),
+        PlaceGrass(scenery, field, Anywhere(scatter, 5, 50), scatter.Range(2.5f, 4.5f),
                    5 + static_cast<std::uint32_t>(i % 4), grass);
     // Bommies: rock mounds crowned with coral, the far silhouettes.
     for (int i = 0; i < 16; ++i) {
@@ -285,7 +294,7 @@ void DressKelp(Scenery& scenery, const SandField& field) {
         PlaceKelp(scenery, field, Somewhere(scatter, 6, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
     const RockOptions cobble{.roughness = 0.4f, .color = {0.28f, 0.26f, 0.2f}, .topColor = {0.36f, 0.36f, 0.2f}};
     for (int i = 0; i < 40; ++i)
-        scenery.Boulder(field, Somewhere(scatter, 4, 60, 0), scatter.Range(0.5f, 2.2f),
+        scenery.Boulder(field, Anywhere(scatter, 4, 60), scatter.Range(0.5f, 2.2f),
                         50 + static_cast<std::uint32_t>(i % 6), cobble, scatter.Range(0, 360));
     for (int i = 0; i < 14; ++i)
         scenery.Boulder(field, Somewhere(scatter, 10, 60, 2), scatter.Range(2.5f, 5),
@@ -297,7 +306,7 @@ void DressKelp(Scenery& scenery, const SandField& field) {
                              .rootColor = {0.2f, 0.14f, 0.05f},
                              .tipColor = {0.5f, 0.42f, 0.12f}};
     for (int i = 0; i < 16; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 4, 45, 0), scatter.Range(2, 3.5f),
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
                    20 + static_cast<std::uint32_t>(i % 3), grass);
     for (int i = 0; i < 8; ++i)
         scenery.Boulder(
@@ -307,7 +316,7 @@ void DressKelp(Scenery& scenery, const SandField& field) {
 
 // The wreck: a broken hull and its mast in deep blue.
 void DressWreck(Scenery& scenery, const SandField& field) {
-    const Vec3 wood{0.2f, 0.14f, 0.085f};
+    const Vec3 wood{0.3f, 0.24f, 0.17f};
     // The stern half lies under the giants' box, heeled over toward the camera so that its open hold shows, its
     // broken end to the right.
     const HullOptions stern{.seed = 3};
@@ -341,7 +350,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
 
     Scatter scatter(31);
     // Planks and crates spilled from the hold, in a trail from the stern toward the camera.
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 14; ++i) {
         const float t = scatter.Range(0, 1);
         const Vec2 at = glm::mix(Vec2(6, 38), Vec2(1, 12), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
         const bool crate = i % 4 == 0;
@@ -351,12 +360,12 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                                  [&](int) {
                                      return Box(size, {wood * 1.1f, 1});
                                  }),
-                      scenery.Materials().wood, Scenery::OnFloor(field, at, crate ? 0.3f : -0.05f),
-                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-8, 8)));
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, crate ? 0.45f : 0.05f),
+                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0.4f}, scatter.Range(-12, 12)));
     }
     const RockOptions rock{.roughness = 0.4f, .color = {0.2f, 0.21f, 0.24f}, .topColor = {0.28f, 0.3f, 0.3f}};
     for (int i = 0; i < 30; ++i)
-        scenery.Boulder(field, Somewhere(scatter, 5, 60, 0.5f), scatter.Range(0.8f, 3.5f),
+        scenery.Boulder(field, Anywhere(scatter, 5, 60), scatter.Range(0.8f, 3.5f),
                         70 + static_cast<std::uint32_t>(i % 6), rock, scatter.Range(0, 360));
     // Reefs of rock, near behind the camera and far all around.
     for (int i = 0; i < 10; ++i)
@@ -368,7 +377,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
             {.roughness = 0.5f, .stretch = {1.6f, 0.7f, 1.2f}, .color = {0.16f, 0.17f, 0.2f}}, scatter.Range(0, 360));
     const CoralOptions sparse{.palette = {{0.6f, 0.35f, 0.45f}, {0.7f, 0.55f, 0.3f}, {0.35f, 0.45f, 0.6f}}};
     for (int i = 0; i < 16; ++i)
-        PlaceCoral(scenery, field, Somewhere(scatter, 6, 45, 0.5f), scatter.Range(0.5f, 1.1f),
+        PlaceCoral(scenery, field, Anywhere(scatter, 6, 45), scatter.Range(0.5f, 1.1f),
                    90 + static_cast<std::uint32_t>(i % 3), sparse);
     const GrassOptions weed{.count = 90,
                             .minHeight = 0.3f,
@@ -377,7 +386,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                             .rootColor = {0.06f, 0.12f, 0.1f},
                             .tipColor = {0.22f, 0.35f, 0.3f}};
     for (int i = 0; i < 10; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 4, 40, 0), scatter.Range(2, 3.5f),
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 40), scatter.Range(2, 3.5f),
                    40 + static_cast<std::uint32_t>(i % 3), weed);
     AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
 }
@@ -398,8 +407,8 @@ void Paving(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 fro
                                              Vec3(slab * 0.9f, 0.3f, slab * 0.9f),
                                              {Vec3(0.5f, 0.5f, 0.46f) * (0.8f + 0.1f * static_cast<float>(shade)), 1});
                                      }),
-                          scenery.Materials().stone, Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.12f),
-                          Yaw(scatter.Range(-6, 6)) * AxisAngle({1, 0, 0.3f}, scatter.Range(-5, 5)),
+                          scenery.Materials().stone, Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.2f),
+                          Yaw(scatter.Range(-6, 6)) * AxisAngle({1, 0, 0.3f}, scatter.Range(-3, 3)),
                           size / Vec3(slab * 0.9f, 0.3f, slab * 0.9f));
         }
 }
@@ -408,7 +417,7 @@ void Paving(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 fro
 void DressRuins(Scenery& scenery, const SandField& field) {
     Scatter scatter(41);
     // A broken avenue under the swimming boxes, lined by colonnades that close in toward a temple beyond them.
-    Paving(scenery, field, scatter, {-7, 8}, {7, 54}, 2.4f);
+    Paving(scenery, field, scatter, {-7, 8}, {7, 54}, 1.7f);
     for (int i = 0; i < 8; ++i) {
         const float z = 10 + 6.5f * static_cast<float>(i);
         const float x = z < 28 ? 7.5f : 10.5f;
@@ -503,7 +512,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                             .rootColor = {0.08f, 0.18f, 0.14f},
                             .tipColor = {0.3f, 0.5f, 0.4f}};
     for (int i = 0; i < 14; ++i)
-        PlaceGrass(scenery, field, Somewhere(scatter, 4, 45, 0), scatter.Range(2, 3.5f),
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
                    30 + static_cast<std::uint32_t>(i % 3), weed);
     for (int i = 0; i < 10; ++i)
         PlaceColumn(scenery, field, Somewhere(scatter, 65, 100, 10),
@@ -596,13 +605,13 @@ void DressDeep(Scenery& scenery, const SandField& field) {
     }
     // Jellies drifting at every height around the tank.
     const Vec3 jellyColors[] = {{0.5f, 0.35f, 1.0f}, {0.3f, 0.8f, 1.0f}, {1.0f, 0.4f, 0.75f}};
-    for (int i = 0; i < 14; ++i) {
-        const Vec2 at = Somewhere(scatter, 6, 45, -2);
+    for (int i = 0; i < 22; ++i) {
+        const Vec2 at = Anywhere(scatter, 6, 50);
         const std::uint32_t variant = static_cast<std::uint32_t>(i % 3);
         scenery.Place(fmt::format("jelly {}", i),
                       CachedLods(fmt::format("jelly {}", variant), {{0, 0.006f}},
                                  [&](int) { return Jelly(variant, 0.7f, jellyColors[variant]); }),
-                      scenery.Materials().glow, Vec3(at.x, scatter.Range(4, 22), at.y),
+                      scenery.Materials().glow, Vec3(at.x, scatter.Range(3, 24), at.y),
                       Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-15, 15)),
                       Vec3(scatter.Range(0.7f, 1.6f)));
     }
@@ -624,11 +633,11 @@ AreaPlan Plan(std::string_view name) {
                 .surfaceY = 26,
                 .water = water({.shallowColor = {0.3f, 0.85f, 0.88f},
                                 .deepColor = {0.02f, 0.24f, 0.34f},
-                                .absorption = {0.07f, 0.018f, 0.012f},
+                                .absorption = {0.035f, 0.016f, 0.012f},
                                 .fogDensity = 0.008f,
                                 .sunDirection = glm::normalize(Vec3(0.35f, -1, 0.45f)),
-                                .sunColor = {1.0f, 0.95f, 0.85f},
-                                .ambientColor = {0.13f, 0.27f, 0.3f},
+                                .sunColor = {1.15f, 1.08f, 0.95f},
+                                .ambientColor = {0.12f, 0.22f, 0.25f},
                                 .caustics = 1,
                                 .lightShafts = 0.8f,
                                 .lightDepth = 40}),
@@ -644,16 +653,16 @@ AreaPlan Plan(std::string_view name) {
                                 .absorption = {0.09f, 0.022f, 0.045f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
-                                .sunColor = {1.15f, 1.0f, 0.65f},
-                                .ambientColor = {0.17f, 0.26f, 0.14f},
+                                .sunColor = {1.35f, 1.15f, 0.6f},
+                                .ambientColor = {0.1f, 0.16f, 0.08f},
                                 .caustics = 0.8f,
                                 .lightShafts = 1,
                                 .lightDepth = 36}),
                 .sand = {.seed = 2,
                          .duneHeight = 0.5f,
                          .rippleHeight = 0.025f,
-                         .color = {0.5f, 0.45f, 0.32f},
-                         .troughColor = {0.38f, 0.34f, 0.24f}},
+                         .color = {0.4f, 0.36f, 0.26f},
+                         .troughColor = {0.3f, 0.27f, 0.19f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 .dress = DressKelp};
@@ -688,7 +697,7 @@ AreaPlan Plan(std::string_view name) {
                             .absorption = {0.11f, 0.02f, 0.022f},
                             .fogDensity = 0.006f,
                             .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
-                            .sunColor = {1.05f, 0.72f, 0.5f},
+                            .sunColor = {1.35f, 0.82f, 0.5f},
                             .ambientColor = {0.08f, 0.17f, 0.19f},
                             .caustics = 0.5f,
                             .lightShafts = 0.9f,
@@ -698,26 +707,24 @@ AreaPlan Plan(std::string_view name) {
             .hidden = {Decoration::Deco3},
             .dress = DressRuins};
     if (name == "4")
-        return {.key = "deep",
-                .surfaceY = 46,
-                .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
-                                .deepColor = {0.008f, 0.004f, 0.025f},
-                                .absorption = {0.12f, 0.06f, 0.02f},
-                                .fogDensity = 0.008f,
-                                .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
-                                .sunColor = {0.75f, 0.65f, 1.1f},
-                                .ambientColor = {0.07f, 0.06f, 0.15f},
-                                .caustics = 0.15f,
-                                .lightShafts = 0.35f,
-                                .lightDepth = 22}),
-                .sand = {.seed = 5,
-                         .duneHeight = 0.7f,
-                         .color = {0.26f, 0.23f, 0.3f},
-                         .troughColor = {0.18f, 0.16f, 0.22f}},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco3},
-                .farBox = DEEP_FAR_BOX,
-                .dress = DressDeep};
+        return {
+            .key = "deep",
+            .surfaceY = 46,
+            .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
+                            .deepColor = {0.008f, 0.004f, 0.025f},
+                            .absorption = {0.12f, 0.06f, 0.02f},
+                            .fogDensity = 0.008f,
+                            .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
+                            .sunColor = {0.55f, 0.5f, 0.9f},
+                            .ambientColor = {0.07f, 0.06f, 0.15f},
+                            .caustics = 0.15f,
+                            .lightShafts = 0.35f,
+                            .lightDepth = 22}),
+            .sand = {.seed = 5, .duneHeight = 0.7f, .color = {0.16f, 0.15f, 0.2f}, .troughColor = {0.11f, 0.1f, 0.15f}},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {Decoration::Deco3},
+            .farBox = DEEP_FAR_BOX,
+            .dress = DressDeep};
     if (name == "tutorial")
         return {.key = "open water",
                 .surfaceY = 30,

@@ -107,13 +107,13 @@ MeshBuilder CoralHead(const CoralOptions& options) {
         const float angle = TAU * (static_cast<float>(clump) / static_cast<float>(clumps) + scatter.Range(0, 0.2f));
         const Vec3 base = Vec3(std::cos(angle), 0, std::sin(angle)) * (r * scatter.Range(0.45f, 0.75f));
         Branch(coral, scatter, base, glm::normalize(Vec3(0, 1, 0) + Vec3(base.x, 0, base.z) * (0.4f / r)),
-               r * scatter.Range(0.35f, 0.5f), r * 0.06f, 2, pick(scatter.Range(0.8f, 1)), sides, leastDepth);
+               r * scatter.Range(0.45f, 0.65f), r * 0.075f, 2, pick(scatter.Range(0.8f, 1)), sides, leastDepth);
     }
 
-    // A plate or two, tilted toward the light.
-    const int plates = 2;
+    // A small plate, tilted toward the light.
+    const int plates = 1;
     for (int plate = 0; plate < plates; ++plate) {
-        const float size = r * scatter.Range(0.35f, 0.55f);
+        const float size = r * scatter.Range(0.25f, 0.38f);
         const float height = r * scatter.Range(0.25f, 0.6f);
         const Vec2 profile[] = {{0.05f * size, 0},
                                 {0.06f * size, height * 0.85f},
@@ -266,7 +266,7 @@ MeshBuilder GlowPolyps(const GlowOptions& options) {
         MeshBuilder head = bulb;
         for (MeshBuilder::Vertex& vertex : head.vertices)
             vertex.color = Color(light * (0.6f + 0.4f * std::max(0.0f, vertex.normal.y)), 1);
-        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.025f, 0.05f))));
+        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.04f, 0.07f))));
     }
     return polyps;
 }

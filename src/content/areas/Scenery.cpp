@@ -80,7 +80,7 @@ void Scenery::Floor(std::string_view key, const SandField& field, float radius) 
             // Only the chunks that the camera can come near carry the finest level.
             std::vector<MeshRenderer::Lod> lods;
             if (distance < 50)
-                lods.push_back({chunk(32), 0.75f});
+                lods.push_back({chunk(24), 0.75f});
             if (distance < 110)
                 lods.push_back({chunk(10), 0.28f});
             lods.push_back({chunk(4), 0});

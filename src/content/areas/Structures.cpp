@@ -165,8 +165,8 @@ MeshBuilder Hull(const HullOptions& options) {
         const float w = 2 * halfWidth(2.5f) - 0.3f;
         MeshBuilder deck = Box({4.6f, 0.2f, w}, {options.woodColor * 0.9f, 1});
         hull.Append(deck, Placement({2.4f, sheer(2.4f) - 0.1f, 0}));
-        MeshBuilder cabin = Box({3, 1.9f, w * 0.7f}, {options.woodColor * 0.75f, 1});
-        hull.Append(cabin, Placement({1.8f, sheer(1.8f) + 0.95f, 0}));
+        MeshBuilder cabin = Box({2.4f, 1.3f, w * 0.55f}, {options.woodColor * 0.75f, 1});
+        hull.Append(cabin, Placement({1.6f, sheer(1.6f) + 0.6f, 0}));
     }
     hull.SmoothNormals();
     for (MeshBuilder::Vertex& vertex : hull.vertices)

@@ -35,7 +35,7 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
     const Case cases[] = {
         {"fine sand",
          [&] {
-             return SandChunk(sand, {-10, 20}, 20, 32);
+             return SandChunk(sand, {-10, 20}, 20, 24);
          },
          {{-10, -3, 20}, {10, 3, 40}},
          2'400},
@@ -140,7 +140,7 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
 TEST(AreaGeometry, SandChunksMeetWithoutSteps) {
     // Neighbouring chunks of different detail share their edge heights where their vertices meet.
     const SandField sand{.seed = 9};
-    const MeshBuilder fine = SandChunk(sand, {0, 0}, 20, 32);
+    const MeshBuilder fine = SandChunk(sand, {0, 0}, 20, 24);
     const MeshBuilder coarse = SandChunk(sand, {20, 0}, 20, 4);
     const auto heightAt = [](const MeshBuilder& mesh, Vec2 at) {
         for (const MeshBuilder::Vertex& vertex : mesh.vertices)

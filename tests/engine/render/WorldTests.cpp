@@ -121,6 +121,33 @@ TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
     EXPECT_EQ(trianglesAt({0, 3, 4}), near);
 }
 
+TEST_F(WorldTest, RenderersThatShareAMeshAndAMaterialAreDrawnTogether) {
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
+    camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.lightShafts = 0}));
+    const auto box = Box(Vec3(1));
+    const auto material = std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}});
+    const auto x = [](int i) { return (static_cast<float>(i) - 4.5f) * 0.4f; };
+    for (int i = 0; i < 10; ++i)
+        Place(box, material, {x(i), 3, 8}, Vec3(0.2f));
+    const Bitmap picture = Draw();
+    EXPECT_EQ(stats.draws, 2) << "The boxes and the backdrop";
+    EXPECT_EQ(stats.triangles, 10 * 12 + 1);
+    // Each box is still at its own place, and no larger than it should be.
+    const auto redness = [&](float worldX) {
+        const glm::ivec3 color = At(picture, Vec2(camera.WorldToScreenPoint({worldX, 3, 8})));
+        return color.r - color.b;
+    };
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_GT(redness(x(i)), redness(x(i) + 0.2f) + 30) << "box " << i;
+        EXPECT_GT(redness(x(i)), redness(x(i) - 0.2f) + 30) << "box " << i;
+    }
+
+    Place(box, material, {0, 4, 8}, {0.2f, 0.4f, 0.2f});
+    Place(box, std::make_shared<Material>(), {0, 2, 8});
+    Draw();
+    EXPECT_EQ(stats.draws, 4) << "An uneven scale and another material each draw on their own";
+}
+
 TEST_F(WorldTest, EveryKindOfMaterialDrawsOnceAndInstanced) {
     using enum Material::Kind;
     const Bitmap empty = Draw();
