@@ -9,6 +9,7 @@
 #include "play/Measure.h"
 #include "play/Screens.h"
 #include "play/Tank.h"
+#include "play/WatchAd.h"
 
 #include <fmt/format.h>
 
@@ -92,6 +93,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"type", [](Player& player, Arguments& args) { Type(player, args.Text()); }},
     {"until", [](Player& player, Arguments& args) { RunUntil(player, args.Word()); }},
     {"wait", [](Player& player, Arguments& args) { player.Wait(args.Seconds()); }},
+    {"watch-ad", [](Player& player, Arguments&) { WatchAd(player); }},
 };
 
 void RunLine(Player& player, std::string_view line) {
