@@ -105,7 +105,8 @@ void main() {
     float endOn = abs(dot(normalize(world - cameraPosition.xyz), axis));
     color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn * endOn));
 #elif defined(PARTICLE)
-    vec3 world = instancePlace.xyz + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
+    vec3 centre = (model * vec4(instancePlace.xyz, 1.0)).xyz;
+    vec3 world = centre + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
     worldNormal = -cross(cameraRight.xyz, cameraUp.xyz);
     color *= parameters;
 #else
@@ -179,7 +180,7 @@ vec3 SurfaceLight(vec2 p, vec3 direction, float distance) {
     // Far ripples are finer than a pixel: only their mean is left.
     float detail = exp(-distance / 30.0);
     vec3 sky = shallowColor.rgb * 1.05 + sunColor.rgb * 0.12;
-    vec3 mirrored = shallowColor.rgb * 0.5;
+    vec3 mirrored = shallowColor.rgb * 0.68;
     vec3 light = mix(mirrored, sky, window) * (1.0 + (waves - 0.3) * 0.7 * detail);
     float sun = pow(max(dot(direction, -sunDirection.xyz), 0.0), 80.0);
     return light + sunColor.rgb * sun * window * (0.8 + 0.6 * waves * detail);
@@ -190,7 +191,7 @@ vec3 SurfaceLight(vec2 p, vec3 direction, float distance) {
 vec3 Water(vec3 direction) {
     float up = direction.y;
     float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
-    vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.5, smoothstep(0.0, 1.0, pow(height, 1.3)));
+    vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.62, smoothstep(0.0, 1.0, pow(height, 1.2)));
     color += sunColor.rgb * shallowColor.rgb * (0.2 * pow(max(dot(direction, -sunDirection.xyz), 0.0), 4.0));
     float depth = SurfaceY() - cameraPosition.y;
     if (up > 0.3 && depth > 0.0) {
@@ -225,10 +226,10 @@ float SunShadow(vec3 position, vec3 normal) {
         return 1.0;
     // Four filtered comparisons, each itself a blend of four texels, make a soft edge.
     vec2 texel = vec2(1.0) / vec2(textureSize(shadowMap, 0));
-    float lit = texture(shadowMap, vec3(p.xy + vec2(-1.2, -0.4) * texel, p.z)) +
-                texture(shadowMap, vec3(p.xy + vec2(0.4, -1.2) * texel, p.z)) +
-                texture(shadowMap, vec3(p.xy + vec2(1.2, 0.4) * texel, p.z)) +
-                texture(shadowMap, vec3(p.xy + vec2(-0.4, 1.2) * texel, p.z));
+    float lit = texture(shadowMap, vec3(p.xy + vec2(-1.6, -0.5) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(0.5, -1.6) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(1.6, 0.5) * texel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(-0.5, 1.6) * texel, p.z));
     lit *= 0.25;
     // Fade out toward the map's edge.
     float edge = smoothstep(0.5, 0.42, max(abs(p.x - 0.5), abs(p.y - 0.5)));
@@ -255,10 +256,12 @@ void main() {
     // A soft band of light, brightest in its middle, fading with depth and near the camera.
     float across = sin(3.14159 * uv.x);
     float depth = SurfaceY() - worldPosition.y;
-    float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0) * smoothstep(0.0, 0.12, uv.y);
+    float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0) * smoothstep(0.0, 0.05, uv.y);
     float away = distance(worldPosition, cameraPosition.xyz);
     float near = smoothstep(2.0, 12.0, away);
-    float light = across * across * fade * fade * near * color.a * cameraUp.w * 0.6;
+    // Each shaft brightens and fades slowly on its own, as the waves above it focus the light.
+    float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + color.a * 40.0);
+    float light = across * across * fade * fade * near * color.a * shimmer * cameraUp.w * 0.8;
     result = Output(sunColor.rgb * shallowColor.rgb * light * Transmission(away), 1.0);
 #elif defined(GLOW)
     vec4 base = Base();
@@ -284,16 +287,17 @@ void main() {
     vec3 toSun = -sunDirection.xyz;
     float depth = max(SurfaceY() - worldPosition.y, 0.0);
     // Sunlight loses its red on the way down, more gently than along a line of sight.
-    vec3 sun = sunColor.rgb * exp(-absorption.rgb * depth * 0.35);
+    vec3 sun = sunColor.rgb * 1.15 * exp(-absorption.rgb * depth * 0.35);
     float facing = max(dot(n, toSun), 0.0);
     // Only what the sun reaches can be shaded from it.
     float shadow = facing > 0.0 ? SunShadow(worldPosition, n) : 1.0;
-    vec3 ambient = ambientColor.rgb * (0.75 + 0.25 * n.y) + shallowColor.rgb * 0.12 * max(n.y, 0.0);
+    // The water lights from all around, most from above.
+    vec3 ambient = ambientColor.rgb * (0.62 + 0.38 * n.y) + shallowColor.rgb * 0.1 * max(n.y, 0.0);
     vec3 light = ambient + sun * facing * shadow;
     if (cameraRight.w > 0.0 && n.y > 0.0) {
         vec2 above = worldPosition.xz + sunDirection.xz / min(sunDirection.y, -0.2) * -depth;
         float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0);
-        light += sun * (Caustics(above) * cameraRight.w * n.y * n.y * fade * fade * shadow * 0.9);
+        light += sun * (Caustics(above) * cameraRight.w * n.y * n.y * fade * shadow * 1.5);
     }
     vec3 shaded = base.rgb * light + emission;
     // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body.

@@ -9,6 +9,7 @@
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/sharks/SharkTemplates.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
 
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterHouseAds();
     RegisterScenes();
     RegisterAreas();
+    RegisterSharks();
 }
 
 void StartGame() {

@@ -4,6 +4,8 @@
 
 namespace Vantor {
 
+class UserAreaData;
+
 /// The root logic of "Home", the game's one scene.
 class HomePresenter final : public ScenePresenter {
 public:
@@ -14,6 +16,8 @@ private:
     void OnPause(bool paused) override;
     void OnBack() override;
 
+    /// The fish school and the plankton cloud as the area's feed is now.
+    void ShowFeed(const UserAreaData& area);
     void PlayBGM();
 };
 

@@ -7,6 +7,12 @@
 #include "world/AreaSetting.h"
 
 namespace Vantor {
+namespace {
+
+/// Metres ahead of the default camera, about the middle of a tank.
+constexpr float LOOK_DISTANCE = 18;
+
+} // namespace
 
 CameraController::CameraController(const Wiring& wiring)
     : _default(wiring.defaultCamera), _focusCamera(wiring.focusCamera), _bittenCamera(wiring.bittenCamera),
@@ -23,6 +29,7 @@ void CameraController::Initialize(const AreaSetting& areaSetting) {
     camera.SetPosition(place.Position());
     camera.SetRotation(place.Rotation());
     _default.Snap();
+    _lookTarget.SetPosition(place.Position() + place.Forward() * LOOK_DISTANCE);
     if (auto* brain = _worldCamera.Object().Find<Engine::CameraBrain>())
         brain->SetCeilingY(areaSetting.WaterSurfacePositionY());
 }

@@ -43,7 +43,8 @@ public:
     Engine::Camera* UiCamera() const { return _uiCamera; }
     Engine::VirtualCamera& DefaultVirtualCamera() const { return _default; }
 
-    /// Puts the default camera where the area says, and keeps the camera under the area's surface.
+    /// Puts the default camera where the area says, the look target in the middle of the view, and keeps the camera
+    /// under the area's surface.
     void Initialize(const AreaSetting& areaSetting);
 
     void Activate(Engine::VirtualCamera& nextCamera);

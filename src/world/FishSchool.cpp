@@ -166,7 +166,8 @@ void FishSchool::AddFish() {
     object.Transform().SetPosition(fish.position);
     object.Transform().SetRotation(Facing(fish.heading));
     object.Transform().SetLocalScale(Vec3(fish.scale));
-    object.Add<Engine::SphereCollider>(Vec3(0), kind.length * COLLIDER_RADIUS).SetTrigger(true);
+    fish.collider = &object.Add<Engine::SphereCollider>(Vec3(0), kind.length * COLLIDER_RADIUS);
+    fish.collider->SetTrigger(true);
     fish.object = &object;
     _fish.push_back(fish);
 }
@@ -185,6 +186,7 @@ void FishSchool::OnUpdate() {
     for (Fish& fish : _fish)
         Steer(fish, seconds);
     KeepApart();
+    KeepOutOfObstacles();
 
     const Vec3 min = RoamingMin();
     const Vec3 max = RoamingMax();
@@ -193,7 +195,7 @@ void FishSchool::OnUpdate() {
         Engine::Transform& place = fish.object->Transform();
         place.SetPosition(fish.position);
         place.SetRotation(Facing(fish.heading));
-        fish.object->Get<Engine::SphereCollider>().SyncTransform();
+        fish.collider->SyncTransform();
     }
     Draw();
 }
@@ -309,6 +311,16 @@ void FishSchool::KeepApart() {
             const Vec3 push = NormalizedOr(between, Vec3(1, 0, 0)) * (gap - distance) * 0.5f;
             first.position += push;
             second.position -= push;
+        }
+    }
+}
+
+void FishSchool::KeepOutOfObstacles() {
+    for (Fish& fish : _fish) {
+        for (const Obstacle& obstacle : _options.obstacles) {
+            const Vec3 away = fish.position - obstacle.center;
+            if (glm::dot(away, away) < obstacle.radius * obstacle.radius)
+                fish.position = obstacle.center + NormalizedOr(away, UP) * obstacle.radius;
         }
     }
 }

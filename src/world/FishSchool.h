@@ -86,6 +86,8 @@ public:
     /// A fish of the school, as it swims.
     struct Fish {
         Engine::Object* object = nullptr;
+        /// On `object`; moved with it every frame.
+        Engine::SphereCollider* collider = nullptr;
         int kind = 0;
         Engine::Vec3 position{0};
         /// Of unit length.
@@ -143,6 +145,8 @@ private:
     Engine::Vec3 ObstacleAvoidance(const Fish& fish) const;
     void LookAhead(Fish& fish);
     void KeepApart();
+    /// Steering keeps fish off the obstacles; this puts back one that was crowded onto one.
+    void KeepOutOfObstacles();
     void Draw();
 
     Options _options;

@@ -218,7 +218,7 @@ TEST_F(Widgets, WhatCannotBeShownDrawsAMarkAndCharactersCanBeHiddenOneByOne) {
     const int mark = inkOf("\U0010FFFD");
     EXPECT_GT(mark, 10);
     for (const char* broken : {"\xFF", "\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\x01", "🦈", "🦈\uFE0F"})
-        EXPECT_EQ(inkOf(broken), mark) << testing::PrintToString(broken);
+        EXPECT_NEAR(inkOf(broken), mark, 2) << testing::PrintToString(broken); // the tank moves behind the sheet
     EXPECT_GT(inkOf("鮫"), 2 * mark) << "the fallback font has it";
 
     const int both = inkOf("H H");

@@ -8,6 +8,7 @@
 #include "play/Gestures.h"
 #include "play/Measure.h"
 #include "play/Screens.h"
+#include "play/Sheets.h"
 #include "play/Tank.h"
 #include "play/WatchAd.h"
 
@@ -84,6 +85,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"quality", SetQuality},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},
+    {"sheet", DrawSheet},
     {"shot", [](Player& player, Arguments& args) { Engine::File::Write(args.Rest(), player.Shot().EncodePng()); }},
     {"stock", StockTank},
     {"tap", TapNamed},

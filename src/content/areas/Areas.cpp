@@ -46,6 +46,13 @@ struct Volume {
     Vec3 min, max;
 };
 
+/// The swimming boxes of every area, narrower than the portrait view at their distance, so that a shark in one stays
+/// in view; the deep's far box reaches higher, under its higher surface.
+constexpr Volume NEAR_BOX{{-2, 3, 6}, {2, 8, 13}};
+constexpr Volume MIDDLE_BOX{{-4.5f, 3, 13}, {4.5f, 11, 28}};
+constexpr Volume FAR_BOX{{-8, 5, 28}, {8, 15, 50}};
+constexpr Volume DEEP_FAR_BOX{{-8, 5, 28}, {8, 20, 50}};
+
 /// What differs between areas.
 struct AreaPlan {
     std::string key;
@@ -54,28 +61,46 @@ struct AreaPlan {
     SandField sand;
     SceneryMaterials materials;
     std::vector<Decoration> hidden;
-    /// Near, middle and far boxes, in world space; tops above the surface's limit are lowered.
-    Volume nearBox{{-3, 3, 7}, {3, 8, 15}};
-    Volume middleBox{{-7, 3, 14}, {7, 11, 30}};
-    Volume farBox{{-12, 5, 30}, {12, 15, 55}};
+    /// Tops above what the surface allows are lowered.
+    Volume nearBox = NEAR_BOX;
+    Volume middleBox = MIDDLE_BOX;
+    Volume farBox = FAR_BOX;
     void (*dress)(Scenery&, const SandField&);
 };
 
-/// Whether a point of the floor lies in the lane ahead of the camera where the sharks swim.
-bool InLane(Vec2 at, float margin = 0) {
-    return at.y > 2 && at.y < 62 && std::abs(at.x) < 3.5f + at.y * 0.28f + margin;
+/// Whether something tall may stand at a point of the floor: clear of the swimming boxes by `margin` and of the
+/// camera. Low things (under 2.5 m) may stand under the boxes.
+bool Clear(Vec2 at, float margin = 1.5f) {
+    if (glm::length(at) < 4 + margin)
+        return false;
+    for (const Volume& box : {NEAR_BOX, MIDDLE_BOX, FAR_BOX})
+        if (at.x > box.min.x - margin && at.x < box.max.x + margin && at.y > box.min.z - margin &&
+            at.y < box.max.z + margin)
+            return false;
+    return true;
 }
 
-/// A point at a random angle and distance around the camera, outside the lane.
-Vec2 AroundOutsideLane(Scatter& scatter, float nearest, float farthest, float margin = 0) {
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        const float angle = scatter.Range(0, TAU);
+/// A clear point at a random angle within `halfAngle` degrees of `heading` (degrees from +z toward +x), between the
+/// two distances from the camera.
+Vec2 Somewhere(Scatter& scatter, float nearest, float farthest, float margin = 1.5f, float heading = 0,
+               float halfAngle = 180) {
+    Vec2 at{0, -farthest};
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const float angle = glm::radians(heading + scatter.Range(-halfAngle, halfAngle));
         const float distance = glm::mix(nearest, farthest, std::sqrt(scatter.Range(0, 1)));
-        const Vec2 at{std::sin(angle) * distance, std::cos(angle) * distance};
-        if (!InLane(at, margin))
+        at = {std::sin(angle) * distance, std::cos(angle) * distance};
+        if (Clear(at, margin))
             return at;
     }
-    return {-farthest, 0};
+    return at;
+}
+
+/// A point at a random angle between the two distances, away from the camera: for low things, which may lie under
+/// the swimming boxes.
+Vec2 Anywhere(Scatter& scatter, float nearest, float farthest) {
+    const float angle = scatter.Range(0, TAU);
+    const float distance = glm::mix(std::max(nearest, 4.0f), farthest, std::sqrt(scatter.Range(0, 1)));
+    return {std::sin(angle) * distance, std::cos(angle) * distance};
 }
 
 Object& PlaceCoral(Scenery& scenery, const SandField& field, Vec2 at, float size, std::uint32_t variant,
@@ -84,7 +109,7 @@ Object& PlaceCoral(Scenery& scenery, const SandField& field, Vec2 at, float size
     options.seed = variant;
     const std::string key = fmt::format("coral {} {:.2f}", variant, look.palette[0].r + look.palette[1].g);
     Object& coral = scenery.Place(fmt::format("coral {}", scenery.Parent().Children().size()),
-                                  CachedLods(key, {{2, 0.12f}, {1, 0.04f}, {0, 0.006f}},
+                                  CachedLods(key, {{2, 0.22f}, {1, 0.06f}, {0, 0.008f}},
                                              [&](int detail) {
                                                  CoralOptions level = options;
                                                  level.detail = detail;
@@ -104,7 +129,7 @@ Object& PlaceGrass(Scenery& scenery, const SandField& field, Vec2 at, float radi
     options.radius = 3;
     const std::string key = fmt::format("grass {} {:.2f}", variant, look.tipColor.g + look.maxHeight);
     return scenery.Place(fmt::format("grass {}", scenery.Parent().Children().size()),
-                         CachedLods(key, {{0, 0.1f}, {1, 0.03f}},
+                         CachedLods(key, {{0, 0.18f}, {1, 0.04f}},
                                     [&](int detail) {
                                         GrassOptions level = options;
                                         level.count = detail == 0 ? options.count : options.count / 3;
@@ -122,10 +147,11 @@ Object& PlaceKelp(Scenery& scenery, const SandField& field, Vec2 at, float heigh
     options.height = 18;
     const std::string key = fmt::format("kelp {}", variant % 6);
     return scenery.Place(fmt::format("kelp {}", scenery.Parent().Children().size()),
-                         CachedLods(key, {{0, 0.25f}, {1, 0.02f}},
+                         CachedLods(key, {{0, 0.9f}, {1, 0.02f}},
                                     [&](int detail) {
                                         KelpOptions level = options;
-                                        level.blades = detail == 0 ? 16 : 6;
+                                        level.bladeSpacing = detail == 0 ? 0.45f : 1.6f;
+                                        level.bladeScale = detail == 0 ? 1.0f : 1.9f;
                                         return Kelp(level);
                                     }),
                          scenery.Materials().foliage, Scenery::OnFloor(field, at, 0.1f), Yaw(Hash01(variant, 7) * 360),
@@ -167,125 +193,175 @@ void AddBubbles(Scenery& scenery, Vec3 at) {
     stream.Add<ParticleSystem>(BubbleLook());
 }
 
+/// A patch of reef: coral heads crowded round a middle, grass at its rim, a rock or two. Heads taller than
+/// `lowest` stay clear of the swimming boxes.
+void Reef(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 middle, float radius, int heads,
+          std::span<const CoralOptions> looks, const GrassOptions& grass, float tallest = 2.4f) {
+    for (int i = 0; i < heads; ++i) {
+        const float angle = scatter.Range(0, TAU);
+        const float distance = radius * std::sqrt(scatter.Range(0, 1));
+        const Vec2 at = middle + Vec2(std::cos(angle), std::sin(angle)) * distance;
+        // Bigger in the middle of the patch.
+        float size = scatter.Range(0.6f, 1.3f) * (1.6f - 0.8f * distance / radius);
+        if (!Clear(at, 0.5f))
+            size = std::min(size, tallest * 0.8f);
+        PlaceCoral(scenery, field, at, size, 3 + static_cast<std::uint32_t>(scatter.Range(0, 7.99f)),
+                   looks[static_cast<std::size_t>(scatter.Range(0, static_cast<float>(looks.size()) - 0.01f))]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float angle = scatter.Range(0, TAU);
+        PlaceGrass(scenery, field,
+                   middle + Vec2(std::cos(angle), std::sin(angle)) * (radius * scatter.Range(0.9f, 1.4f)),
+                   scatter.Range(1.5f, 3), 5 + static_cast<std::uint32_t>(i), grass);
+    }
+    if (Clear(middle, radius * 0.3f))
+        scenery.Boulder(field, middle + Vec2(scatter.Range(-0.3f, 0.3f), scatter.Range(-0.3f, 0.3f)) * radius,
+                        radius * scatter.Range(0.5f, 0.8f), 40 + static_cast<std::uint32_t>(scatter.Range(0, 3.99f)),
+                        {.roughness = 0.4f,
+                         .stretch = {1.4f, 0.55f, 1.2f},
+                         .color = {0.45f, 0.42f, 0.38f},
+                         .topColor = {0.5f, 0.45f, 0.35f}},
+                        scatter.Range(0, 360));
+}
+
 // The lagoon: white sand, coral heads and sea grass in bright turquoise water.
 void DressLagoon(Scenery& scenery, const SandField& field) {
-    const CoralOptions reef{.palette = {{0.85f, 0.38f, 0.42f}, {0.95f, 0.62f, 0.28f}, {0.6f, 0.4f, 0.75f}}};
-    const CoralOptions pale{.palette = {{0.9f, 0.8f, 0.55f}, {0.75f, 0.45f, 0.6f}, {0.5f, 0.7f, 0.65f}}};
-    const GrassOptions grass{.count = 110,
+    // The water takes the red out of everything; the corals are painted warmer than life to keep some.
+    const CoralOptions looks[] = {
+        {.palette = {{1.6f, 0.35f, 0.4f}, {1.6f, 0.7f, 0.15f}, {1.3f, 0.3f, 0.8f}}},
+        {.palette = {{1.5f, 1.0f, 0.35f}, {1.5f, 0.45f, 0.65f}, {0.8f, 0.9f, 0.3f}}},
+        {.palette = {{1.4f, 0.3f, 0.2f}, {1.6f, 0.75f, 0.55f}, {1.5f, 0.55f, 0.3f}}},
+    };
+    const GrassOptions grass{.count = 140,
+                             .radius = 3,
                              .minHeight = 0.3f,
-                             .maxHeight = 0.8f,
-                             .rootColor = {0.12f, 0.25f, 0.07f},
-                             .tipColor = {0.45f, 0.62f, 0.2f}};
+                             .maxHeight = 0.85f,
+                             .width = 0.085f,
+                             .rootColor = {0.1f, 0.22f, 0.05f},
+                             .tipColor = {0.4f, 0.6f, 0.15f}};
     Scatter scatter(11);
-    // Framing the lower corners of the view.
-    PlaceCoral(scenery, field, {-3.2f, 5}, 1.1f, 1, reef);
-    PlaceCoral(scenery, field, {3.6f, 7}, 0.9f, 2, pale);
-    PlaceGrass(scenery, field, {-5.5f, 9}, 3, 1, grass);
-    PlaceGrass(scenery, field, {5, 12}, 2.5f, 2, grass);
-    // Low grass may grow in the lane: sharks pass over it.
-    PlaceGrass(scenery, field, {1, 18}, 3.5f, 3, grass);
-    PlaceGrass(scenery, field, {-3, 32}, 4, 4, grass);
-    // Heads all around, and meadows between them.
-    for (int i = 0; i < 34; ++i) {
-        const Vec2 at = AroundOutsideLane(scatter, 6, 48, 1);
-        PlaceCoral(scenery, field, at, scatter.Range(0.7f, 1.6f), 3 + static_cast<std::uint32_t>(i % 6),
-                   i % 3 == 0 ? pale : reef);
-    }
-    for (int i = 0; i < 14; ++i)
-        PlaceGrass(scenery, field, AroundOutsideLane(scatter, 5, 45), scatter.Range(2.5f, 4.5f),
+    // In view: low heads under the near boxes, a reef at each side and a big one behind the giants.
+    Reef(scenery, field, scatter, {0.5f, 9}, 2.5f, 5, looks, grass, 1.6f);
+    Reef(scenery, field, scatter, {-5, 20}, 4, 9, looks, grass);
+    Reef(scenery, field, scatter, {7, 31}, 4, 9, looks, grass);
+    Reef(scenery, field, scatter, {-10, 42}, 5, 12, looks, grass);
+    Reef(scenery, field, scatter, {2, 58}, 7, 16, looks, grass);
+    Reef(scenery, field, scatter, {14, 52}, 5, 10, looks, grass);
+    // And all around the camera.
+    const Vec2 around[] = {{-9, 2},  {10, 5},    {-4, -10}, {7, -13},  {-16, -8}, {18, -3},  {-20, 12}, {22, 16},
+                           {0, -24}, {-14, -26}, {16, -24}, {-28, -6}, {28, 30},  {-26, 30}, {30, -16}};
+    for (const Vec2 at : around)
+        Reef(scenery, field, scatter, at, scatter.Range(2.5f, 5), 8, looks, grass);
+    for (int i = 0; i < 18; ++i)
+        PlaceGrass(scenery, field, Anywhere(scatter, 5, 50), scatter.Range(2.5f, 4.5f),
                    5 + static_cast<std::uint32_t>(i % 4), grass);
-    // Bommies: rock mounds crowned with coral, the middle and far silhouettes.
-    for (int i = 0; i < 12; ++i) {
-        const Vec2 at = AroundOutsideLane(scatter, 26, 85, 6);
-        const float size = scatter.Range(5, 11);
+    // Bommies: rock mounds crowned with coral, the far silhouettes.
+    for (int i = 0; i < 16; ++i) {
+        const Vec2 at = Somewhere(scatter, 45, 95, 6);
+        const float size = scatter.Range(7, 14);
         scenery.Boulder(field, at, size, 20 + static_cast<std::uint32_t>(i % 5),
                         {.roughness = 0.4f,
-                         .stretch = {1.4f, 0.7f, 1.2f},
-                         .color = {0.55f, 0.5f, 0.45f},
-                         .topColor = {0.7f, 0.6f, 0.5f}},
+                         .stretch = {1.4f, 0.75f, 1.2f},
+                         .color = {0.5f, 0.46f, 0.4f},
+                         .topColor = {0.62f, 0.5f, 0.42f}},
                         scatter.Range(0, 360));
         for (int k = 0; k < 3; ++k) {
             const Vec2 on = at + Vec2(scatter.Range(-0.3f, 0.3f), scatter.Range(-0.3f, 0.3f)) * size;
-            Object& crown = PlaceCoral(scenery, field, on, size * 0.3f, 3 + static_cast<std::uint32_t>(k), reef, false);
+            Object& crown =
+                PlaceCoral(scenery, field, on, size * 0.3f, 3 + static_cast<std::uint32_t>(k), looks[k], false);
             Vec3 p = crown.Transform().LocalPosition();
-            p.y += size * 0.28f;
+            p.y += size * 0.3f;
             crown.Transform().SetLocalPosition(p);
         }
     }
-    for (int i = 0; i < 10; ++i)
-        scenery.Boulder(field, AroundOutsideLane(scatter, 6, 40), scatter.Range(0.6f, 1.6f),
-                        40 + static_cast<std::uint32_t>(i % 4),
-                        {.color = {0.6f, 0.56f, 0.5f}, .topColor = {0.75f, 0.7f, 0.6f}}, scatter.Range(0, 360));
 }
 
 // The kelp forest: tall golden stalks that sway in green light, over cobbles.
 void DressKelp(Scenery& scenery, const SandField& field) {
     const KelpOptions kelp{};
     Scatter scatter(21);
-    // Stalks close by on both sides frame the view; the lane stays open.
-    const Vec2 framing[] = {{-5.5f, 5}, {6, 8}, {-8, 13}, {9, 17}, {-10, 24}, {12, 30}, {-7, -3}, {5, -6}};
     std::uint32_t variant = 0;
-    for (const Vec2 at : framing)
-        PlaceKelp(scenery, field, at, scatter.Range(17, 24), variant++, kelp);
-    for (int i = 0; i < 62; ++i) {
-        const Vec2 at = AroundOutsideLane(scatter, 8, 80, 2);
-        PlaceKelp(scenery, field, at, scatter.Range(14, 26), variant++, kelp);
+    // A wall of stalks beyond the giants and down both sides of the boxes, then the forest all around.
+    for (int i = 0; i < 18; ++i)
+        PlaceKelp(scenery, field, Somewhere(scatter, 52, 75, 1.5f, 0, 22), scatter.Range(18, 27), variant++, kelp);
+    for (int i = 0; i < 14; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float z = scatter.Range(8, 50);
+        const Vec2 at{side * (FAR_BOX.max.x * std::min(1.0f, z / 30) + scatter.Range(2, 7)), z};
+        PlaceKelp(scenery, field, at, scatter.Range(15, 25), variant++, kelp);
     }
-    for (int i = 0; i < 26; ++i)
-        scenery.Boulder(field, AroundOutsideLane(scatter, 4, 60), scatter.Range(0.8f, 3.5f),
-                        50 + static_cast<std::uint32_t>(i % 6),
-                        {.roughness = 0.4f, .color = {0.28f, 0.26f, 0.2f}, .topColor = {0.35f, 0.36f, 0.2f}},
-                        scatter.Range(0, 360));
-    const GrassOptions grass{.count = 80,
+    // Groves close around the camera, so that every way it turns looks into the forest, and thinner stands beyond.
+    for (int grove = 0; grove < 11; ++grove) {
+        const Vec2 middle = Somewhere(scatter, 9, 34, 4, 180, 150);
+        for (int i = 0; i < 7; ++i) {
+            const Vec2 at = middle + Vec2(scatter.Range(-4, 4), scatter.Range(-4, 4));
+            if (Clear(at, 1.5f))
+                PlaceKelp(scenery, field, at, scatter.Range(15, 26), variant++, kelp);
+        }
+    }
+    for (int i = 0; i < 40; ++i)
+        PlaceKelp(scenery, field, Somewhere(scatter, 30, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
+    const RockOptions cobble{.roughness = 0.4f, .color = {0.28f, 0.26f, 0.2f}, .topColor = {0.36f, 0.36f, 0.2f}};
+    for (int i = 0; i < 40; ++i)
+        scenery.Boulder(field, Anywhere(scatter, 4, 60), scatter.Range(0.5f, 2.2f),
+                        50 + static_cast<std::uint32_t>(i % 6), cobble, scatter.Range(0, 360));
+    for (int i = 0; i < 14; ++i)
+        scenery.Boulder(field, Somewhere(scatter, 10, 60, 2), scatter.Range(2.5f, 5),
+                        56 + static_cast<std::uint32_t>(i % 4), cobble, scatter.Range(0, 360));
+    const GrassOptions grass{.count = 120,
                              .minHeight = 0.2f,
-                             .maxHeight = 0.5f,
-                             .width = 0.07f,
+                             .maxHeight = 0.55f,
+                             .width = 0.08f,
                              .rootColor = {0.2f, 0.14f, 0.05f},
-                             .tipColor = {0.5f, 0.4f, 0.12f}};
-    for (int i = 0; i < 10; ++i)
-        PlaceGrass(scenery, field, AroundOutsideLane(scatter, 4, 40), scatter.Range(2, 3.5f),
+                             .tipColor = {0.5f, 0.42f, 0.12f}};
+    for (int i = 0; i < 16; ++i)
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
                    20 + static_cast<std::uint32_t>(i % 3), grass);
     for (int i = 0; i < 8; ++i)
         scenery.Boulder(
-            field, AroundOutsideLane(scatter, 50, 95, 8), scatter.Range(8, 16), 60 + static_cast<std::uint32_t>(i % 4),
+            field, Somewhere(scatter, 50, 95, 8), scatter.Range(8, 16), 60 + static_cast<std::uint32_t>(i % 4),
             {.roughness = 0.45f, .stretch = {1.5f, 0.8f, 1.2f}, .color = {0.22f, 0.22f, 0.16f}}, scatter.Range(0, 360));
 }
 
 // The wreck: a broken hull and its mast in deep blue.
 void DressWreck(Scenery& scenery, const SandField& field) {
-    const Vec3 wood{0.19f, 0.13f, 0.08f};
+    const Vec3 wood{0.3f, 0.24f, 0.17f};
+    // The stern half lies under the giants' box, heeled over toward the camera so that its open hold shows, its
+    // broken end to the right.
     const HullOptions stern{.seed = 3};
+    const Quat sternTurn = Yaw(15) * AxisAngle({1, 0, 0}, -50);
     Object& hull = scenery.Place("hull", CachedLods("hull stern", {{0, 0}}, [&](int) { return Hull(stern); }),
-                                 scenery.Materials().wood, Scenery::OnFloor(field, {-17, 30}, 1.4f),
-                                 Yaw(-62) * AxisAngle({1, 0, 0}, 14));
+                                 scenery.Materials().wood, Scenery::OnFloor(field, {-8, 45}, 0.6f), sternTurn);
     const float endX = stern.length * stern.breakAt;
     Scenery::ObstacleBox(hull, {endX * 0.5f, stern.depth * 0.5f, 0}, {endX, stern.depth + 1, stern.beam});
-    Object& mast = scenery.Place("mast", CachedLods("mast standing", {{0, 0}}, [&](int) { return Mast(3, 13, wood); }),
-                                 scenery.Materials().wood, Vec3(0),
-                                 Yaw(-62) * AxisAngle({1, 0, 0}, 14) * AxisAngle({0, 0, 1}, -18));
-    mast.Transform().SetLocalPosition(hull.Transform().LocalPosition() +
-                                      Yaw(-62) * AxisAngle({1, 0, 0}, 14) * Vec3(endX * 0.55f, 1, 0));
-    Scenery::ObstacleBox(mast, {0, 6.5f, 0}, {0.8f, 13, 0.8f});
+    // The stump of its mast, and the rest of the mast fallen across the floor in front of it.
+    scenery.Place("mast stump", CachedLods("mast stump", {{0, 0}}, [&](int) { return Mast(4, 3.5f, wood); }),
+                  scenery.Materials().wood,
+                  hull.Transform().LocalPosition() + sternTurn * Vec3(7, stern.depth - 0.4f, 0), sternTurn);
+    scenery.Place("mast", CachedLods("mast fallen", {{0, 0}}, [&](int) { return Mast(3, 13, wood); }),
+                  scenery.Materials().wood, Scenery::OnFloor(field, {-3, 35}, -0.3f),
+                  Yaw(100) * AxisAngle({0, 0, 1}, 84));
 
-    // The bow, further off, lying on its side, its broken end toward the stern.
+    // The bow, beyond, on its side with its break toward the stern.
     const HullOptions bow{.seed = 8, .length = 20, .breakAt = 0.5f, .beam = 6, .depth = 4};
     Object& fore =
         scenery.Place("bow", CachedLods("hull bow", {{0, 0}}, [&](int) { return Hull(bow); }), scenery.Materials().wood,
-                      Scenery::OnFloor(field, {22, 62}, 1.2f), Yaw(150) * AxisAngle({1, 0, 0}, -35));
+                      Scenery::OnFloor(field, {24, 58}, 1.0f), Yaw(160) * AxisAngle({1, 0, 0}, 40));
     Scenery::ObstacleBox(fore, {bow.length * bow.breakAt * 0.5f, bow.depth * 0.5f, 0},
                          {bow.length * bow.breakAt, bow.depth + 1, bow.beam});
-    // A fallen mast across the floor, and another behind the camera.
-    scenery.Place("fallen mast", CachedLods("mast fallen", {{0, 0}}, [&](int) { return Mast(5, 11, wood); }),
-                  scenery.Materials().wood, Scenery::OnFloor(field, {8, 22}, -0.25f),
-                  Yaw(30) * AxisAngle({0, 0, 1}, 86));
+    // Spars across the floor, one to the left and one behind the camera.
+    scenery.Place("spar", CachedLods("mast spar", {{0, 0}}, [&](int) { return Mast(7, 8, wood * 0.9f); }),
+                  scenery.Materials().wood, Scenery::OnFloor(field, {-16, 22}, -0.2f),
+                  Yaw(-30) * AxisAngle({0, 0, 1}, 84));
     scenery.Place("old mast", CachedLods("mast old", {{0, 0}}, [&](int) { return Mast(9, 9, wood * 0.8f); }),
                   scenery.Materials().wood, Scenery::OnFloor(field, {-6, -14}, 0.5f),
                   Yaw(-20) * AxisAngle({1, 0, 0}, 24));
 
     Scatter scatter(31);
-    // Planks and crates spilled from the hold.
-    for (int i = 0; i < 16; ++i) {
-        const Vec2 at = Vec2(-12, 26) + Vec2(scatter.Range(-9, 12), scatter.Range(-7, 9));
+    // Planks and crates spilled from the hold, in a trail from the stern toward the camera.
+    for (int i = 0; i < 14; ++i) {
+        const float t = scatter.Range(0, 1);
+        const Vec2 at = glm::mix(Vec2(6, 38), Vec2(1, 12), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
         const bool crate = i % 4 == 0;
         const Vec3 size = crate ? Vec3(1.1f) : Vec3(scatter.Range(2, 4), 0.12f, 0.3f);
         scenery.Place(fmt::format("plank {}", i),
@@ -293,86 +369,185 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                                  [&](int) {
                                      return Box(size, {wood * 1.1f, 1});
                                  }),
-                      scenery.Materials().wood, Scenery::OnFloor(field, at, crate ? 0.3f : -0.05f),
-                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-8, 8)));
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, crate ? 0.45f : 0.05f),
+                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0.4f}, scatter.Range(-12, 12)));
     }
     const RockOptions rock{.roughness = 0.4f, .color = {0.2f, 0.21f, 0.24f}, .topColor = {0.28f, 0.3f, 0.3f}};
-    for (int i = 0; i < 22; ++i)
-        scenery.Boulder(field, AroundOutsideLane(scatter, 5, 55, 1), scatter.Range(0.8f, 3.2f),
+    for (int i = 0; i < 30; ++i)
+        scenery.Boulder(field, Anywhere(scatter, 5, 60), scatter.Range(0.8f, 3.5f),
                         70 + static_cast<std::uint32_t>(i % 6), rock, scatter.Range(0, 360));
+    // Reefs of rock, near behind the camera and far all around.
     for (int i = 0; i < 10; ++i)
-        scenery.Boulder(
-            field, AroundOutsideLane(scatter, 40, 95, 8), scatter.Range(9, 20), 80 + static_cast<std::uint32_t>(i % 4),
-            {.roughness = 0.5f, .stretch = {1.6f, 0.7f, 1.2f}, .color = {0.16f, 0.17f, 0.2f}}, scatter.Range(0, 360));
-    const CoralOptions sparse{.palette = {{0.5f, 0.4f, 0.45f}, {0.55f, 0.5f, 0.35f}, {0.35f, 0.4f, 0.5f}}};
+        scenery.Boulder(field, Somewhere(scatter, 14, 40, 3, 180, 110), scatter.Range(4, 9),
+                        76 + static_cast<std::uint32_t>(i % 4), rock, scatter.Range(0, 360));
     for (int i = 0; i < 12; ++i)
-        PlaceCoral(scenery, field, AroundOutsideLane(scatter, 6, 40), scatter.Range(0.5f, 1),
+        scenery.Boulder(
+            field, Somewhere(scatter, 45, 95, 8), scatter.Range(9, 20), 80 + static_cast<std::uint32_t>(i % 4),
+            {.roughness = 0.5f, .stretch = {1.6f, 0.7f, 1.2f}, .color = {0.16f, 0.17f, 0.2f}}, scatter.Range(0, 360));
+    const CoralOptions sparse{.palette = {{0.6f, 0.35f, 0.45f}, {0.7f, 0.55f, 0.3f}, {0.35f, 0.45f, 0.6f}}};
+    for (int i = 0; i < 16; ++i)
+        PlaceCoral(scenery, field, Anywhere(scatter, 6, 45), scatter.Range(0.5f, 1.1f),
                    90 + static_cast<std::uint32_t>(i % 3), sparse);
-    AddBubbles(scenery, hull.Transform().LocalPosition() + Vec3(-3, 2.5f, 6));
+    const GrassOptions weed{.count = 90,
+                            .minHeight = 0.3f,
+                            .maxHeight = 0.9f,
+                            .width = 0.07f,
+                            .rootColor = {0.06f, 0.12f, 0.1f},
+                            .tipColor = {0.22f, 0.35f, 0.3f}};
+    for (int i = 0; i < 10; ++i)
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 40), scatter.Range(2, 3.5f),
+                   40 + static_cast<std::uint32_t>(i % 3), weed);
+    // The ribs of the ship's boat, an anchor and barrels, about the camera.
+    const auto ribs = [&](Vec2 at, float yaw, std::uint32_t seed) {
+        Object& piece = scenery.Place("boat ribs",
+                                      CachedLods(fmt::format("boat ribs {}", seed), {{0, 0.01f}},
+                                                 [&](int) { return BoatRibs(seed, 7, wood * 0.9f); }),
+                                      scenery.Materials().wood, Scenery::OnFloor(field, at, 0.1f), Yaw(yaw));
+        Scenery::ObstacleBox(piece, {0, 0.6f, 0}, {7, 1.6f, 3.2f});
+    };
+    ribs({-13, -9}, 30, 1);
+    ribs({17, 9}, -70, 2);
+    scenery.Place("anchor",
+                  CachedLods("anchor", {{0, 0.01f}},
+                             [](int) {
+                                 return Anchor({0.16f, 0.13f, 0.11f});
+                             }),
+                  scenery.Materials().wood, Scenery::OnFloor(field, {-5, 15}, 0.05f), Yaw(-35));
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 at = i < 5 ? Vec2(scatter.Range(-10, 4), scatter.Range(34, 44)) : Anywhere(scatter, 6, 30);
+        scenery.Place(fmt::format("barrel {}", i),
+                      CachedLods(fmt::format("barrel {}", i % 3), {{0, 0.01f}},
+                                 [&](int) { return Barrel(static_cast<std::uint32_t>(i % 3), wood * 1.1f); }),
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, 0.15f),
+                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-10, 10)));
+    }
+    // Sea fans and sponges have grown on the rocks and the wreck.
+    const Vec3 fanColors[] = {{0.75f, 0.25f, 0.55f}, {0.85f, 0.5f, 0.2f}, {0.5f, 0.3f, 0.75f}};
+    for (int i = 0; i < 18; ++i) {
+        const Vec2 at = i < 4 ? Vec2(scatter.Range(-9, 5), scatter.Range(38, 48)) : Anywhere(scatter, 5, 45);
+        const auto variant = static_cast<std::uint32_t>(i % 3);
+        if (i % 3 == 2)
+            scenery.Place(fmt::format("sponges {}", i),
+                          CachedLods(fmt::format("sponges {}", variant), {{0, 0.01f}},
+                                     [&](int) {
+                                         return Sponges(variant, 1.1f, {0.6f, 0.45f, 0.2f});
+                                     }),
+                          scenery.Materials().coral, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.7f, 1.4f)));
+        else
+            scenery.Place(fmt::format("fan {}", i),
+                          CachedLods(fmt::format("fan {}", variant), {{0, 0.008f}},
+                                     [&](int) { return SeaFan(variant, 1.2f, fanColors[variant]); }),
+                          scenery.Materials().foliage, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.8f, 1.6f)), 0.06f);
+    }
+    AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
+}
+
+/// Stone slabs over a rectangle of the floor, cracked apart and tilted, some missing: an old street or plaza.
+void Paving(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 from, Vec2 to, float slab) {
+    for (float z = from.y; z < to.y; z += slab)
+        for (float x = from.x; x < to.x; x += slab) {
+            if (scatter.Range(0, 1) < 0.3f)
+                continue;
+            const Vec3 size{slab * scatter.Range(0.8f, 0.95f), scatter.Range(0.2f, 0.35f),
+                            slab * scatter.Range(0.8f, 0.95f)};
+            const auto shade = static_cast<int>(scatter.Range(0, 2.99f));
+            scenery.Place("slab",
+                          CachedLods(fmt::format("slab {:.1f} {}", slab, shade), {{0, 0.01f}},
+                                     [&](int) {
+                                         return Box(
+                                             Vec3(slab * 0.9f, 0.3f, slab * 0.9f),
+                                             {Vec3(0.5f, 0.5f, 0.46f) * (0.8f + 0.1f * static_cast<float>(shade)), 1});
+                                     }),
+                          scenery.Materials().stone, Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.2f),
+                          Yaw(scatter.Range(-6, 6)) * AxisAngle({1, 0, 0.3f}, scatter.Range(-3, 3)),
+                          size / Vec3(slab * 0.9f, 0.3f, slab * 0.9f));
+        }
 }
 
 // The ruins: columns and arches of a drowned city in teal dusk.
 void DressRuins(Scenery& scenery, const SandField& field) {
     Scatter scatter(41);
-    // A colonnade down the left of the lane, some standing, some broken.
-    for (int i = 0; i < 7; ++i) {
-        const bool broken = i % 3 == 1;
-        PlaceColumn(scenery, field, {-11.5f + scatter.Range(-0.3f, 0.3f), 10 + 7.5f * static_cast<float>(i)},
-                    {.seed = 100 + static_cast<std::uint32_t>(i % 3),
-                     .height = broken ? scatter.Range(3, 6) : 9,
-                     .broken = broken});
+    // A broken avenue under the swimming boxes, lined by colonnades that close in toward a temple beyond them.
+    Paving(scenery, field, scatter, {-7, 8}, {7, 54}, 1.7f);
+    for (int i = 0; i < 8; ++i) {
+        const float z = 10 + 6.5f * static_cast<float>(i);
+        const float x = z < 28 ? 7.5f : 10.5f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const bool broken = Hash01(static_cast<std::uint32_t>(i), side > 0 ? 1u : 2u) < 0.35f;
+            PlaceColumn(scenery, field, {side * (x + scatter.Range(-0.3f, 0.3f)), z},
+                        {.seed = 100 + static_cast<std::uint32_t>((i + (side > 0 ? 1 : 0)) % 3),
+                         .height = broken ? scatter.Range(2.5f, 6) : 9,
+                         .broken = broken});
+        }
     }
-    // Arches down the right, one half fallen.
-    PlaceArch(scenery, field, {13.5f, 22}, 90, {.seed = 1, .span = 6, .pierHeight = 5});
-    PlaceArch(scenery, field, {14, 36}, 90, {.seed = 2, .span = 6, .pierHeight = 5, .missing = 4});
-    PlaceColumn(scenery, field, {13, 48}, {.seed = 104, .height = 9});
-    PlaceColumn(scenery, field, {12, 10}, {.seed = 105, .height = 4.5f, .broken = true});
-    // A temple front far ahead, its steps and its row of columns.
+    // Where a column of the avenue fell, across the paving.
+    PlaceColumn(scenery, field, {-3, 40}, {.seed = 130, .height = 9}, Yaw(70) * AxisAngle({0, 0, 1}, 88), -0.45f);
+    PlaceColumn(scenery, field, {2.5f, 22}, {.seed = 131, .height = 6, .broken = true},
+                Yaw(-60) * AxisAngle({0, 0, 1}, 89), -0.4f);
+    // The temple front: steps, tall columns and the beam they carry.
     {
-        const Vec2 base{2, 78};
+        const Vec2 base{0, 60};
         for (int step = 0; step < 3; ++step) {
-            const Vec3 size{30 - 2.5f * static_cast<float>(step), 0.7f, 12 - 2.0f * static_cast<float>(step)};
+            const Vec3 size{34 - 3.0f * static_cast<float>(step), 0.8f, 12 - 2.0f * static_cast<float>(step)};
             Object& stair = scenery.Place(fmt::format("step {}", step),
                                           CachedLods(fmt::format("temple step {}", step), {{0, 0}},
                                                      [&](int) {
                                                          return Box(size, {0.55f, 0.55f, 0.5f, 1});
                                                      }),
                                           scenery.Materials().stone,
-                                          Scenery::OnFloor(field, base, 0.2f - 0.7f * static_cast<float>(step)));
+                                          Scenery::OnFloor(field, base, 0.2f - 0.8f * static_cast<float>(step)));
             Scenery::ObstacleBox(stair, Vec3(0), size);
         }
-        for (int i = 0; i < 6; ++i) {
-            const bool broken = i == 4;
-            Object& column = PlaceColumn(scenery, field, base + Vec2(-11 + 4.4f * static_cast<float>(i), 0),
+        for (int i = 0; i < 7; ++i) {
+            const bool broken = i == 5;
+            Object& column = PlaceColumn(scenery, field, base + Vec2(-13.5f + 4.5f * static_cast<float>(i), 0),
                                          {.seed = 110 + static_cast<std::uint32_t>(i % 2),
-                                          .height = broken ? 6.0f : 11.0f,
-                                          .radius = 0.7f,
+                                          .height = broken ? 7.0f : 14.0f,
+                                          .radius = 0.85f,
                                           .broken = broken});
             Vec3 p = column.Transform().LocalPosition();
-            p.y += 2.1f;
+            p.y += 2.3f;
             column.Transform().SetLocalPosition(p);
         }
-        Object& lintel = scenery.Place("lintel",
-                                       CachedLods("temple lintel", {{0, 0}},
-                                                  [&](int) {
-                                                      return Box({17, 1.6f, 2.4f}, {0.6f, 0.58f, 0.52f, 1});
-                                                  }),
-                                       scenery.Materials().stone, Scenery::OnFloor(field, base + Vec2(-4.5f, 0), -14),
-                                       AxisAngle({0, 0, 1}, -3));
-        Scenery::ObstacleBox(lintel, Vec3(0), {17, 1.6f, 2.4f});
+        Object& lintel =
+            scenery.Place("lintel",
+                          CachedLods("temple lintel", {{0, 0}},
+                                     [&](int) {
+                                         return Box({22, 2, 2.6f}, {0.6f, 0.58f, 0.52f, 1});
+                                     }),
+                          scenery.Materials().stone, Scenery::OnFloor(field, base + Vec2(-4.5f, 0), -17.3f),
+                          AxisAngle({0, 0, 1}, -2));
+        Scenery::ObstacleBox(lintel, Vec3(0), {22, 2, 2.6f});
     }
-    // Behind the camera: a gateway, fallen drums and more broken columns.
-    PlaceArch(scenery, field, {-2, -20}, 8, {.seed = 3, .span = 8, .pierHeight = 6, .depth = 1.6f});
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 at = AroundOutsideLane(scatter, 12, 60, 3);
+    // Arches all around: a gateway behind the camera and others among the houses.
+    PlaceArch(scenery, field, {-2, -18}, 8, {.seed = 3, .span = 8, .pierHeight = 6, .depth = 1.6f});
+    PlaceArch(scenery, field, {-22, 14}, 75, {.seed = 1, .span = 6, .pierHeight = 5});
+    PlaceArch(scenery, field, {24, 24}, 100, {.seed = 2, .span = 6, .pierHeight = 5, .missing = 4});
+    PlaceArch(scenery, field, {20, -14}, 40, {.seed = 4, .span = 7, .pierHeight = 4.5f, .missing = 2});
+    PlaceArch(scenery, field, {-20, -20}, -40, {.seed = 5, .span = 6, .pierHeight = 5});
+    // House walls, cut down to their lowest courses.
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at = Somewhere(scatter, 12, 55, 3);
+        const Vec3 size{scatter.Range(4, 9), scatter.Range(1, 3.5f), 0.8f};
+        Object& wall = scenery.Place(fmt::format("wall {}", i),
+                                     CachedLods(fmt::format("wall {}", i % 5), {{0, 0.01f}},
+                                                [&](int) {
+                                                    return Box({6, 2, 0.8f}, {0.52f, 0.5f, 0.46f, 1});
+                                                }),
+                                     scenery.Materials().stone, Scenery::OnFloor(field, at, -size.y * 0.4f),
+                                     Yaw(scatter.Range(0, 360)), size / Vec3(6, 2, 0.8f));
+        Scenery::ObstacleBox(wall, Vec3(0), {6, 2, 0.8f});
+    }
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 at = Somewhere(scatter, 8, 60, 3);
         PlaceColumn(
             scenery, field, at,
             {.seed = 120 + static_cast<std::uint32_t>(i % 4), .height = scatter.Range(3, 9), .broken = i % 2 == 0});
     }
-    // A column lying where it fell.
-    PlaceColumn(scenery, field, {-6, 44}, {.seed = 130, .height = 9}, Yaw(70) * AxisAngle({0, 0, 1}, 88), -0.55f);
-    for (int i = 0; i < 12; ++i) {
-        const Vec2 at = AroundOutsideLane(scatter, 6, 55);
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at = Somewhere(scatter, 6, 55, 0.5f);
         const std::uint32_t seed = 140 + static_cast<std::uint32_t>(i % 4);
         Object& pile =
             scenery.Place(fmt::format("rubble {}", i),
@@ -383,16 +558,17 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                           scenery.Materials().stone, Scenery::OnFloor(field, at, 0.1f), Yaw(scatter.Range(0, 360)));
         Scenery::ObstacleSphere(pile, {0, 0, 0}, 2.5f);
     }
-    const GrassOptions weed{.count = 70,
+    const GrassOptions weed{.count = 90,
                             .minHeight = 0.25f,
                             .maxHeight = 0.7f,
+                            .width = 0.07f,
                             .rootColor = {0.08f, 0.18f, 0.14f},
                             .tipColor = {0.3f, 0.5f, 0.4f}};
-    for (int i = 0; i < 12; ++i)
-        PlaceGrass(scenery, field, AroundOutsideLane(scatter, 4, 45), scatter.Range(2, 3.5f),
+    for (int i = 0; i < 14; ++i)
+        PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
                    30 + static_cast<std::uint32_t>(i % 3), weed);
-    for (int i = 0; i < 8; ++i)
-        PlaceColumn(scenery, field, AroundOutsideLane(scatter, 65, 100, 10),
+    for (int i = 0; i < 10; ++i)
+        PlaceColumn(scenery, field, Somewhere(scatter, 65, 100, 10),
                     {.seed = 150 + static_cast<std::uint32_t>(i % 3),
                      .height = scatter.Range(8, 14),
                      .radius = 0.8f,
@@ -402,29 +578,59 @@ void DressRuins(Scenery& scenery, const SandField& field) {
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
-    const SpireOptions spire{.color = {0.16f, 0.15f, 0.2f}, .topColor = {0.26f, 0.24f, 0.3f}};
+    const SpireOptions spire{.rings = 26, .sides = 18, .color = {0.2f, 0.21f, 0.27f}, .topColor = {0.34f, 0.32f, 0.4f}};
     const GlowOptions glow{};
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
     // Spires close on both sides of the lane, then a forest of them all around.
     const Vec3 close[] = {{-11, 12, 34}, {12, 20, 40}, {-17, 34, 46}, {19, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
     std::uint32_t seed = 1;
+    // Glowing life clings to the spires' ledges, wherever a face looks up.
+    const auto encrust = [&](const Object& pinnacle, int count) {
+        const auto& mesh = *pinnacle.Get<MeshRenderer>().Lods()[0].mesh;
+        const auto vertices = mesh.Vertices();
+        for (int i = 0, tries = 0; i < count && tries < 400; ++tries) {
+            const auto& vertex =
+                vertices[static_cast<std::size_t>(scatter.Range(0, static_cast<float>(vertices.size()) - 1))];
+            if (vertex.normal.y < 0.45f || vertex.position.y < 1.5f)
+                continue;
+            GlowOptions look = i % 3 == 0 ? warm : glow;
+            look.seed = 20 + static_cast<std::uint32_t>(i % 4);
+            look.count = 8;
+            look.radius = 0.5f;
+            scenery.Place("ledge life",
+                          CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0), {{0, 0.004f}},
+                                     [&](int) { return GlowPolyps(look); }),
+                          scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
+                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.2f, 2.2f)));
+            ++i;
+        }
+    };
     for (const Vec3 c : close) {
         SpireOptions look = spire;
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 7;
-        scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360));
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 10);
     }
-    for (int i = 0; i < 16; ++i) {
+    // Beyond the giants, spires in view on both sides of the lane.
+    const Vec3 ahead[] = {{-9, 60, 44}, {12, 66, 52}, {-22, 72, 38}, {3, 84, 58}, {-15, 48, 26}, {17, 46, 30}};
+    for (const Vec3 c : ahead) {
+        SpireOptions look = spire;
+        look.seed = seed++;
+        look.height = c.z;
+        look.baseRadius = c.z / 6.5f;
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 8);
+    }
+    for (int i = 0; i < 14; ++i) {
         SpireOptions look = spire;
         look.seed = seed++;
         look.height = scatter.Range(25, 60);
         look.baseRadius = look.height / scatter.Range(5, 8);
-        scenery.Pinnacle(field, AroundOutsideLane(scatter, 28, 100, 8), look, scatter.Range(0, 360));
+        scenery.Pinnacle(field, Somewhere(scatter, 28, 100, 8), look, scatter.Range(0, 360));
     }
     const RockOptions rock{.roughness = 0.45f, .color = {0.14f, 0.13f, 0.17f}, .topColor = {0.2f, 0.19f, 0.24f}};
     for (int i = 0; i < 24; ++i) {
-        const Vec2 at = AroundOutsideLane(scatter, 4, 50);
+        const Vec2 at = Somewhere(scatter, 4, 50);
         scenery.Boulder(field, at, scatter.Range(0.8f, 3), 90 + static_cast<std::uint32_t>(i % 6), rock,
                         scatter.Range(0, 360));
         if (i % 2 == 0) {
@@ -452,13 +658,13 @@ void DressDeep(Scenery& scenery, const SandField& field) {
     }
     // Jellies drifting at every height around the tank.
     const Vec3 jellyColors[] = {{0.5f, 0.35f, 1.0f}, {0.3f, 0.8f, 1.0f}, {1.0f, 0.4f, 0.75f}};
-    for (int i = 0; i < 14; ++i) {
-        const Vec2 at = AroundOutsideLane(scatter, 6, 45, -2);
+    for (int i = 0; i < 22; ++i) {
+        const Vec2 at = Anywhere(scatter, 6, 50);
         const std::uint32_t variant = static_cast<std::uint32_t>(i % 3);
         scenery.Place(fmt::format("jelly {}", i),
                       CachedLods(fmt::format("jelly {}", variant), {{0, 0.006f}},
                                  [&](int) { return Jelly(variant, 0.7f, jellyColors[variant]); }),
-                      scenery.Materials().glow, Vec3(at.x, scatter.Range(4, 22), at.y),
+                      scenery.Materials().glow, Vec3(at.x, scatter.Range(3, 24), at.y),
                       Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-15, 15)),
                       Vec3(scatter.Range(0.7f, 1.6f)));
     }
@@ -468,10 +674,9 @@ void DressDeep(Scenery& scenery, const SandField& field) {
 void DressOpenWater(Scenery& scenery, const SandField& field) {
     Scatter scatter(61);
     for (int i = 0; i < 14; ++i)
-        scenery.Boulder(field, AroundOutsideLane(scatter, 20, 110, 4), scatter.Range(6, 18),
-                        100 + static_cast<std::uint32_t>(i % 5),
-                        {.roughness = 0.45f, .stretch = {1.5f, 0.7f, 1.2f}, .color = {0.3f, 0.32f, 0.34f}},
-                        scatter.Range(0, 360));
+        scenery.Boulder(
+            field, Somewhere(scatter, 20, 110, 4), scatter.Range(6, 18), 100 + static_cast<std::uint32_t>(i % 5),
+            {.roughness = 0.45f, .stretch = {1.5f, 0.7f, 1.2f}, .color = {0.3f, 0.32f, 0.34f}}, scatter.Range(0, 360));
 }
 
 AreaPlan Plan(std::string_view name) {
@@ -481,11 +686,11 @@ AreaPlan Plan(std::string_view name) {
                 .surfaceY = 26,
                 .water = water({.shallowColor = {0.3f, 0.85f, 0.88f},
                                 .deepColor = {0.02f, 0.24f, 0.34f},
-                                .absorption = {0.07f, 0.018f, 0.012f},
+                                .absorption = {0.035f, 0.016f, 0.012f},
                                 .fogDensity = 0.008f,
-                                .sunDirection = glm::normalize(Vec3(0.25f, -1, 0.35f)),
-                                .sunColor = {1.25f, 1.15f, 1.0f},
-                                .ambientColor = {0.22f, 0.42f, 0.46f},
+                                .sunDirection = glm::normalize(Vec3(0.35f, -1, 0.45f)),
+                                .sunColor = {1.15f, 1.08f, 0.95f},
+                                .ambientColor = {0.12f, 0.22f, 0.25f},
                                 .caustics = 1,
                                 .lightShafts = 0.8f,
                                 .lightDepth = 40}),
@@ -496,21 +701,21 @@ AreaPlan Plan(std::string_view name) {
     if (name == "1")
         return {.key = "kelp",
                 .surfaceY = 30,
-                .water = water({.shallowColor = {0.42f, 0.62f, 0.3f},
-                                .deepColor = {0.02f, 0.1f, 0.06f},
+                .water = water({.shallowColor = {0.36f, 0.52f, 0.24f},
+                                .deepColor = {0.01f, 0.05f, 0.035f},
                                 .absorption = {0.09f, 0.022f, 0.045f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
-                                .sunColor = {1.15f, 1.0f, 0.65f},
-                                .ambientColor = {0.17f, 0.26f, 0.14f},
+                                .sunColor = {1.35f, 1.15f, 0.6f},
+                                .ambientColor = {0.1f, 0.16f, 0.08f},
                                 .caustics = 0.8f,
                                 .lightShafts = 1,
                                 .lightDepth = 36}),
                 .sand = {.seed = 2,
                          .duneHeight = 0.5f,
                          .rippleHeight = 0.025f,
-                         .color = {0.5f, 0.45f, 0.32f},
-                         .troughColor = {0.38f, 0.34f, 0.24f}},
+                         .color = {0.3f, 0.26f, 0.17f},
+                         .troughColor = {0.22f, 0.19f, 0.12f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 .dress = DressKelp};
@@ -522,9 +727,9 @@ AreaPlan Plan(std::string_view name) {
                                 .absorption = {0.15f, 0.035f, 0.016f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(0.15f, -1, -0.2f)),
-                                .sunColor = {0.85f, 0.9f, 1.0f},
-                                .ambientColor = {0.06f, 0.12f, 0.24f},
-                                .caustics = 0.55f,
+                                .sunColor = {1.2f, 1.25f, 1.3f},
+                                .ambientColor = {0.05f, 0.1f, 0.2f},
+                                .caustics = 0.8f,
                                 .lightShafts = 0.8f,
                                 .lightDepth = 32}),
                 .sand = {.seed = 3,
@@ -533,7 +738,8 @@ AreaPlan Plan(std::string_view name) {
                          .color = {0.45f, 0.46f, 0.45f},
                          .troughColor = {0.33f, 0.34f, 0.34f}},
                 .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco3},
+                .hidden = {Decoration::Deco2},
+                .farBox = {{-8, 8, 28}, {8, 17, 50}},
                 .dress = DressWreck};
     if (name == "3")
         return {
@@ -541,10 +747,10 @@ AreaPlan Plan(std::string_view name) {
             .surfaceY = 32,
             .water = water({.shallowColor = {0.24f, 0.55f, 0.55f},
                             .deepColor = {0.01f, 0.06f, 0.08f},
-                            .absorption = {0.12f, 0.026f, 0.028f},
-                            .fogDensity = 0.01f,
+                            .absorption = {0.11f, 0.02f, 0.022f},
+                            .fogDensity = 0.006f,
                             .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
-                            .sunColor = {1.05f, 0.72f, 0.5f},
+                            .sunColor = {1.35f, 0.82f, 0.5f},
                             .ambientColor = {0.08f, 0.17f, 0.19f},
                             .caustics = 0.5f,
                             .lightShafts = 0.9f,
@@ -554,26 +760,24 @@ AreaPlan Plan(std::string_view name) {
             .hidden = {Decoration::Deco3},
             .dress = DressRuins};
     if (name == "4")
-        return {.key = "deep",
-                .surfaceY = 46,
-                .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
-                                .deepColor = {0.008f, 0.004f, 0.025f},
-                                .absorption = {0.18f, 0.08f, 0.03f},
-                                .fogDensity = 0.012f,
-                                .sunDirection = glm::normalize(Vec3(0.1f, -1, 0.1f)),
-                                .sunColor = {0.45f, 0.42f, 0.7f},
-                                .ambientColor = {0.05f, 0.04f, 0.1f},
-                                .caustics = 0.15f,
-                                .lightShafts = 0.35f,
-                                .lightDepth = 22}),
-                .sand = {.seed = 5,
-                         .duneHeight = 0.7f,
-                         .color = {0.26f, 0.23f, 0.3f},
-                         .troughColor = {0.18f, 0.16f, 0.22f}},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco3},
-                .farBox = {{-12, 5, 30}, {12, 18, 58}},
-                .dress = DressDeep};
+        return {
+            .key = "deep",
+            .surfaceY = 46,
+            .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
+                            .deepColor = {0.008f, 0.004f, 0.025f},
+                            .absorption = {0.12f, 0.06f, 0.02f},
+                            .fogDensity = 0.008f,
+                            .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
+                            .sunColor = {0.55f, 0.5f, 0.9f},
+                            .ambientColor = {0.07f, 0.06f, 0.15f},
+                            .caustics = 0.15f,
+                            .lightShafts = 0.35f,
+                            .lightDepth = 22}),
+            .sand = {.seed = 5, .duneHeight = 0.7f, .color = {0.16f, 0.15f, 0.2f}, .troughColor = {0.11f, 0.1f, 0.15f}},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {Decoration::Deco3},
+            .farBox = DEEP_FAR_BOX,
+            .dress = DressDeep};
     if (name == "tutorial")
         return {.key = "open water",
                 .surfaceY = 30,

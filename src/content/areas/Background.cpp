@@ -28,9 +28,9 @@ void AddRidges(Scenery& scenery) {
     constexpr int COUNT = 14;
     for (int i = 0; i < COUNT; ++i) {
         const float angle = TAU * (static_cast<float>(i) + scatter.Range(0, 0.6f)) / COUNT;
-        const float distance = scatter.Range(105, 135);
+        const float distance = scatter.Range(78, 104);
         const Vec2 at{std::cos(angle) * distance, std::sin(angle) * distance};
-        const float size = scatter.Range(28, 46);
+        const float size = scatter.Range(24, 40);
         scenery.Boulder(
             SharedFloor(), at, size, 200 + static_cast<std::uint32_t>(i % 5),
             {.roughness = 0.45f, .stretch = {1.6f, scatter.Range(0.5f, 0.9f), 1}, .color = {0.3f, 0.3f, 0.3f}},

@@ -232,7 +232,10 @@ MeshBuilder Spire(const SpireOptions& options) {
             const Vec3 sample = around * 1.4f + Vec3(0, y / options.baseRadius * 0.5f, 0);
             const float bumps = Fractal(sample, options.seed, 4);
             const float crack = 1 - std::min(1.0f, std::abs(Noise(sample * 2.2f, options.seed + 5)) * 5);
-            const float radius = options.baseRadius * taper * (1 + 0.3f * bumps + ledge - 0.12f * crack);
+            // Ribs running up the rock, where softer layers between them wore away.
+            const float rib =
+                std::abs(Noise(Vec3(around.x * 2.5f, y / options.height * 1.5f, around.z * 2.5f), options.seed + 9));
+            const float radius = options.baseRadius * taper * (1 + 0.38f * bumps + ledge + 0.18f * rib - 0.14f * crack);
             spire.Add({.position = around * radius + lean + Vec3(0, y, 0)});
             crevice.push_back(crack);
         }
@@ -256,9 +259,11 @@ MeshBuilder Spire(const SpireOptions& options) {
         const float occlusion = std::clamp(1 - hollowness[i] * 3 - 0.5f * crevice[i], 0.2f, 1.0f) *
                                 (0.5f + 0.5f * SmoothStep(0, 4, vertex.position.y));
         const float top01 = SmoothStep(0.35f, 0.9f, vertex.normal.y);
-        const float streak =
-            0.85f + 0.15f * Noise(Vec3(vertex.position.x, vertex.position.y * 0.1f, vertex.position.z) * 0.8f,
-                                  options.seed + 8);
+        // Bands of paler and darker stone, and streaks down the faces.
+        const float band = 0.2f * Noise(Vec3(0, vertex.position.y * 0.35f, 0.5f), options.seed + 12);
+        const float streak = band + 0.85f +
+                             0.15f * Noise(Vec3(vertex.position.x, vertex.position.y * 0.1f, vertex.position.z) * 0.8f,
+                                           options.seed + 8);
         vertex.color = Color(glm::mix(options.color, options.topColor, top01) * occlusion * streak, 1);
     }
     return spire;

@@ -37,8 +37,10 @@ MeshBuilder Ribbon(std::span<const Vec3> spine, std::span<const float> widths, V
     return ribbon;
 }
 
+/// A branching finger of coral, `depth` forks deep. Every level draws the same numbers, so that the levels of detail
+/// (fewer sides, no twigs) keep the same shape.
 void Branch(MeshBuilder& coral, Scatter& scatter, Vec3 start, Vec3 direction, float length, float radius, int depth,
-            Color color) {
+            Color color, int sides, int leastDepth) {
     constexpr int POINTS = 3;
     std::vector<Vec3> points;
     std::vector<float> radii;
@@ -50,8 +52,10 @@ void Branch(MeshBuilder& coral, Scatter& scatter, Vec3 start, Vec3 direction, fl
         radii.push_back(radius * (1 - 0.35f * t));
     }
     const Color tip = Color(Vec3(color) * 1.25f, 1);
-    MeshBuilder piece = Tube(points, radii, {.sides = depth > 0 ? 6 : 5, .color = depth > 0 ? color : tip});
-    coral.Append(piece);
+    if (depth >= leastDepth) {
+        MeshBuilder piece = Tube(points, radii, {.sides = sides, .color = depth > 0 ? color : tip});
+        coral.Append(piece);
+    }
     if (depth == 0)
         return;
     const Vec3 end = points.back();
@@ -61,7 +65,7 @@ void Branch(MeshBuilder& coral, Scatter& scatter, Vec3 start, Vec3 direction, fl
         const Vec3 outward{std::cos(angle), 0, std::sin(angle)};
         const Vec3 next = glm::normalize(direction * 0.9f + outward * scatter.Range(0.35f, 0.7f));
         Branch(coral, scatter, end - direction * (radius * 0.5f), next, length * scatter.Range(0.6f, 0.85f),
-               radius * 0.7f, depth - 1, color);
+               radius * 0.7f, depth - 1, color, sides, leastDepth);
     }
 }
 
@@ -78,13 +82,15 @@ MeshBuilder CoralHead(const CoralOptions& options) {
 
     // A brain dome, grooved.
     {
-        MeshBuilder dome = Icosphere(options.detail >= 2 ? 3 : 2);
+        MeshBuilder dome = Icosphere(options.detail >= 2 ? 2 : 1);
         const Color color = pick(scatter.Range(0.8f, 1.0f));
         const float domeRadius = r * scatter.Range(0.45f, 0.6f);
         for (MeshBuilder::Vertex& vertex : dome.vertices) {
             const Vec3 p = vertex.position;
             const float maze = std::abs(std::sin(Noise(p * 2.2f, options.seed + 3) * 9));
-            Vec3 position = p * (1 + 0.05f * maze + 0.1f * Noise(p * 1.2f, options.seed + 4));
+            // The buried underside stays smooth, so that squashing it folds nothing.
+            const float buried = std::clamp((p.y + 0.5f) * 2, 0.0f, 1.0f);
+            Vec3 position = p * (1 + (0.05f * maze + 0.1f * Noise(p * 1.2f, options.seed + 4)) * buried);
             position.y = position.y < -0.1f ? -0.1f + (position.y + 0.1f) * 0.1f : position.y * 0.8f;
             vertex.position = position * domeRadius + Vec3(0, 0.06f * domeRadius, 0);
             vertex.color = Color(Vec3(color) * (0.55f + 0.45f * maze) * (0.6f + 0.4f * std::max(0.0f, p.y)), 1);
@@ -94,18 +100,20 @@ MeshBuilder CoralHead(const CoralOptions& options) {
     }
 
     // Branching fingers around it.
-    const int clumps = options.detail >= 2 ? 3 : options.detail == 1 ? 2 : 1;
+    const int clumps = 2;
+    const int sides = options.detail >= 2 ? 4 : 3;
+    const int leastDepth = options.detail >= 2 ? 0 : options.detail == 1 ? 1 : 2;
     for (int clump = 0; clump < clumps; ++clump) {
         const float angle = TAU * (static_cast<float>(clump) / static_cast<float>(clumps) + scatter.Range(0, 0.2f));
         const Vec3 base = Vec3(std::cos(angle), 0, std::sin(angle)) * (r * scatter.Range(0.45f, 0.75f));
         Branch(coral, scatter, base, glm::normalize(Vec3(0, 1, 0) + Vec3(base.x, 0, base.z) * (0.4f / r)),
-               r * scatter.Range(0.35f, 0.5f), r * 0.06f, options.detail >= 1 ? 2 : 1, pick(scatter.Range(0.8f, 1)));
+               r * scatter.Range(0.45f, 0.65f), r * 0.075f, 2, pick(scatter.Range(0.8f, 1)), sides, leastDepth);
     }
 
-    // A plate or two, tilted toward the light.
-    const int plates = options.detail >= 1 ? 2 : 1;
+    // A small plate, tilted toward the light.
+    const int plates = 1;
     for (int plate = 0; plate < plates; ++plate) {
-        const float size = r * scatter.Range(0.35f, 0.55f);
+        const float size = r * scatter.Range(0.25f, 0.38f);
         const float height = r * scatter.Range(0.25f, 0.6f);
         const Vec2 profile[] = {{0.05f * size, 0},
                                 {0.06f * size, height * 0.85f},
@@ -114,7 +122,11 @@ MeshBuilder CoralHead(const CoralOptions& options) {
                                 {size * 1.02f, height + 0.04f * size},
                                 {0.5f * size, height + 0.07f * size},
                                 {0.01f * size, height + 0.09f * size}};
-        MeshBuilder disc = Lathe(profile, options.detail >= 2 ? 16 : 10, pick(scatter.Range(0.75f, 0.95f)));
+        MeshBuilder disc = Lathe(profile,
+                                 options.detail >= 2   ? 14
+                                 : options.detail == 1 ? 8
+                                                       : 5,
+                                 pick(scatter.Range(0.75f, 0.95f)));
         for (MeshBuilder::Vertex& vertex : disc.vertices) {
             const float angle = std::atan2(vertex.position.z, vertex.position.x);
             const float radial =
@@ -165,56 +177,81 @@ MeshBuilder Kelp(const KelpOptions& options) {
     MeshBuilder kelp;
     Scatter scatter(options.seed);
     const float h = options.height;
-    const auto sway = [h](float y) { return std::pow(std::clamp(y / h, 0.0f, 1.0f), 1.2f); };
-    const auto stalkAt = [&](float t) {
-        return Vec3(0.9f * Noise(Vec3(t * 1.6f, 0.3f, 0), options.seed) * t * h * 0.08f, t * h,
-                    0.9f * Noise(Vec3(t * 1.6f, 2.7f, 0), options.seed) * t * h * 0.08f);
-    };
-
-    constexpr int STALK_POINTS = 9;
-    std::vector<Vec3> points;
-    std::vector<float> radii;
-    for (int i = 0; i < STALK_POINTS; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(STALK_POINTS - 1);
-        points.push_back(stalkAt(t));
-        radii.push_back(i == 0 ? 0.09f : 0.045f * (1 - 0.4f * t));
-    }
-    kelp.Append(Tube(points, radii, {.sides = 5, .color = Color(options.stalkColor, 1)}));
-
-    constexpr int BLADE_POINTS = 5;
-    for (int blade = 0; blade < options.blades; ++blade) {
-        // Blades from a third of the way up, thicker near the top, where the stalk spreads into a canopy.
-        const float t =
-            glm::mix(0.3f, 1.0f,
-                     std::sqrt((static_cast<float>(blade) + scatter.Range(0, 1)) / static_cast<float>(options.blades)));
-        const Vec3 base = stalkAt(t);
-        const float angle = scatter.Range(0, TAU);
-        const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-        const float length = scatter.Range(0.9f, 1.6f) * (t > 0.92f ? 1.6f : 1.0f);
-        // Blades float: they rise as they leave the stalk, less near the top.
-        const float rise = t > 0.92f ? 0.15f : scatter.Range(0.5f, 0.9f);
-        Vec3 spine[BLADE_POINTS];
-        float widths[BLADE_POINTS];
-        Color colors[BLADE_POINTS];
-        for (int i = 0; i < BLADE_POINTS; ++i) {
-            const float s = static_cast<float>(i) / static_cast<float>(BLADE_POINTS - 1);
-            spine[i] = base + (out * (1 - rise * 0.5f) + Vec3(0, rise, 0)) * (length * s) + Vec3(0, -0.15f * s * s, 0);
-            widths[i] = (0.06f + 0.22f * std::sin(std::min(s * 1.2f, 1.0f) * glm::pi<float>() * 0.5f + 0.2f)) *
-                        (i == BLADE_POINTS - 1 ? 0.3f : 1.0f);
-            colors[i] = Color(glm::mix(options.bladeColor, options.tipColor, s) * scatter.Range(0.85f, 1.1f), 1);
+    constexpr float GOLDEN_ANGLE = 2.39996f;
+    for (int stipe = 0; stipe < std::max(options.stipes, 1); ++stipe) {
+        const float base = scatter.Range(0, TAU);
+        const Vec3 foot = Vec3(std::cos(base), 0, std::sin(base)) * (stipe == 0 ? 0.0f : 0.12f);
+        const float height = h * (stipe == 0 ? 1.0f : scatter.Range(0.65f, 0.9f));
+        const std::uint32_t seed = options.seed * 7 + static_cast<std::uint32_t>(stipe);
+        // Each stipe wanders as it climbs, and leans out a little from its neighbours.
+        const Vec3 lean = foot * 6.0f;
+        const auto stalkAt = [&](float t) {
+            return foot + lean * t +
+                   Vec3(Noise(Vec3(t * 1.6f, 0.3f, 0), seed) * t * h * 0.07f, t * height,
+                        Noise(Vec3(t * 1.6f, 2.7f, 0), seed) * t * h * 0.07f);
+        };
+        constexpr int STALK_POINTS = 9;
+        std::vector<Vec3> points;
+        std::vector<float> radii;
+        for (int i = 0; i < STALK_POINTS; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(STALK_POINTS - 1);
+            points.push_back(stalkAt(t));
+            radii.push_back(i == 0 ? 0.08f : 0.04f * (1 - 0.4f * t));
         }
-        MeshBuilder piece = Ribbon(spine, widths, glm::cross(Vec3(0, 1, 0), out) + Vec3(0, 0.2f, 0), colors);
-        kelp.Append(piece);
+        kelp.Append(
+            Tube(points, radii, {.sides = options.bladeScale > 1.2f ? 3 : 5, .color = Color(options.stalkColor, 1)}));
+
+        // Blades all the way up, turning round the stipe, each rising as it floats.
+        constexpr int BLADE_POINTS = 4;
+        const float spacing = std::max(options.bladeSpacing, 0.1f);
+        float angle = scatter.Range(0, TAU);
+        for (float y = 1.2f; y < height - 0.5f; y += spacing * scatter.Range(0.8f, 1.2f)) {
+            const float t = y / height;
+            const Vec3 root = stalkAt(t);
+            angle += GOLDEN_ANGLE;
+            const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+            const float length = scatter.Range(0.7f, 1.15f) * options.bladeScale;
+            const float rise = scatter.Range(0.55f, 0.85f);
+            Vec3 spine[BLADE_POINTS];
+            float widths[BLADE_POINTS];
+            Color colors[BLADE_POINTS];
+            const float shade = scatter.Range(0.8f, 1.15f);
+            for (int i = 0; i < BLADE_POINTS; ++i) {
+                const float s = static_cast<float>(i) / static_cast<float>(BLADE_POINTS - 1);
+                // Out from the stipe, then curling up along the current.
+                spine[i] = root + out * (length * s * (1 - rise * s * 0.6f)) + Vec3(0, length * rise * s * s, 0);
+                widths[i] = 0.26f * options.bladeScale * (i == 0 ? 0.25f : i == BLADE_POINTS - 1 ? 0.35f : 1.0f);
+                colors[i] = Color(glm::mix(options.bladeColor, options.tipColor, s * 0.7f + 0.3f * t) * shade, 1);
+            }
+            kelp.Append(Ribbon(spine, widths, glm::cross(Vec3(0, 1, 0), out) + Vec3(0, 0.3f, 0), colors));
+        }
+        // At the top, long blades trail off along the surface.
+        for (int canopy = 0; canopy < 4; ++canopy) {
+            angle += GOLDEN_ANGLE;
+            const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+            const Vec3 root = stalkAt(1);
+            const float length = scatter.Range(2, 3.2f) * std::sqrt(options.bladeScale);
+            Vec3 spine[BLADE_POINTS];
+            float widths[BLADE_POINTS];
+            Color colors[BLADE_POINTS];
+            for (int i = 0; i < BLADE_POINTS; ++i) {
+                const float s = static_cast<float>(i) / static_cast<float>(BLADE_POINTS - 1);
+                spine[i] = root + out * (length * s) + Vec3(0, 0.4f * s - 0.5f * s * s, 0);
+                widths[i] = 0.3f * (i == BLADE_POINTS - 1 ? 0.4f : 1.0f);
+                colors[i] = Color(options.tipColor * scatter.Range(0.85f, 1.1f), 1);
+            }
+            kelp.Append(Ribbon(spine, widths, glm::cross(Vec3(0, 1, 0), out) + Vec3(0, 0.6f, 0), colors));
+        }
     }
     for (MeshBuilder::Vertex& vertex : kelp.vertices)
-        vertex.extra = {sway(vertex.position.y), 0, 0, 0};
+        vertex.extra = {std::pow(std::clamp(vertex.position.y / h, 0.0f, 1.0f), 1.2f), 0, 0, 0};
     return kelp;
 }
 
 MeshBuilder GlowPolyps(const GlowOptions& options) {
     MeshBuilder polyps;
     Scatter scatter(options.seed);
-    const MeshBuilder bulb = Icosphere(1);
+    const MeshBuilder bulb = Icosphere(0);
     for (int i = 0; i < options.count; ++i) {
         const float distance = options.radius * std::sqrt(scatter.Range(0, 1));
         const float angle = scatter.Range(0, TAU);
@@ -229,7 +266,7 @@ MeshBuilder GlowPolyps(const GlowOptions& options) {
         MeshBuilder head = bulb;
         for (MeshBuilder::Vertex& vertex : head.vertices)
             vertex.color = Color(light * (0.6f + 0.4f * std::max(0.0f, vertex.normal.y)), 1);
-        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.025f, 0.05f))));
+        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.04f, 0.07f))));
     }
     return polyps;
 }
@@ -265,6 +302,65 @@ MeshBuilder Jelly(std::uint32_t seed, float size, Vec3 color) {
         jelly.Append(Tube(points, radii, {.sides = 3, .color = Color(color * 0.35f, 1)}));
     }
     return jelly;
+}
+
+} // namespace Vantor
+
+namespace Vantor {
+
+using namespace Engine;
+
+MeshBuilder SeaFan(std::uint32_t seed, float size, Vec3 color) {
+    MeshBuilder fan;
+    Scatter scatter(seed);
+    constexpr int SPOKES = 9, RINGS = 4;
+    const auto first = static_cast<std::uint32_t>(fan.vertices.size());
+    for (int ring = 0; ring <= RINGS; ++ring) {
+        const float t = static_cast<float>(ring) / RINGS;
+        for (int spoke = 0; spoke <= SPOKES; ++spoke) {
+            // A half disc standing on its stem, its rim ragged.
+            const float angle = glm::radians(-75.0f + 150.0f * static_cast<float>(spoke) / SPOKES);
+            const float reach = size * (0.05f + 0.95f * t) * (ring == RINGS ? scatter.Range(0.8f, 1.0f) : 1.0f);
+            const Vec3 p{scatter.Range(-0.03f, 0.03f) * t * size, 0.15f * size + std::cos(angle) * reach,
+                         std::sin(angle) * reach};
+            fan.Add({.position = p,
+                     .normal = {1, 0, 0},
+                     .color = {color * (0.6f + 0.5f * t) * scatter.Range(0.9f, 1.1f), 1},
+                     .extra = {t, 0, 0, 0}});
+        }
+    }
+    // Spokes along u (+z across the fan), rings along v (outward, mostly up): v × u is +x.
+    fan.Grid(first, SPOKES, RINGS);
+    const Vec3 stem[] = {{0, -0.05f, 0}, {0, 0.17f * size, 0}};
+    const float radii[] = {0.03f * size, 0.02f * size};
+    fan.Append(Tube(stem, radii, {.sides = 4, .capEnd = false, .color = {color * 0.5f, 1}}));
+    for (MeshBuilder::Vertex& vertex : fan.vertices)
+        vertex.extra.x = std::clamp(vertex.position.y / size, 0.0f, 1.0f);
+    return fan;
+}
+
+MeshBuilder Sponges(std::uint32_t seed, float size, Vec3 color) {
+    MeshBuilder sponges;
+    Scatter scatter(seed);
+    for (int i = 0; i < 5; ++i) {
+        const float angle = scatter.Range(0, glm::two_pi<float>());
+        const Vec3 at =
+            Vec3(std::cos(angle), 0, std::sin(angle)) * (i == 0 ? 0.0f : size * scatter.Range(0.15f, 0.35f));
+        const float height = size * scatter.Range(0.4f, 1.0f);
+        const float r = size * scatter.Range(0.07f, 0.12f);
+        // Up the outside, over the lip and down into the dark inside.
+        const Vec2 profile[] = {{r * 0.7f, -0.05f},
+                                {r, height * 0.5f},
+                                {r * 1.1f, height},
+                                {r * 0.8f, height * 1.01f},
+                                {r * 0.65f, height * 0.6f}};
+        MeshBuilder tube = Lathe(profile, 8, {color * scatter.Range(0.8f, 1.1f), 1});
+        for (MeshBuilder::Vertex& vertex : tube.vertices)
+            if (vertex.uv.y > 0.7f)
+                vertex.color = Color(Vec3(vertex.color) * (vertex.uv.y > 0.9f ? 0.25f : 0.8f), 1);
+        sponges.Append(tube, Placement(at));
+    }
+    return sponges;
 }
 
 } // namespace Vantor

@@ -37,7 +37,11 @@ MeshBuilder SeaGrass(const GrassOptions& options);
 struct KelpOptions {
     std::uint32_t seed = 1;
     float height = 16;
-    int blades = 14;
+    /// Stipes from the one holdfast, and the rise between blades along each, in metres.
+    int stipes = 3;
+    float bladeSpacing = 0.45f;
+    /// Blades are this much bigger than life, for a lighter mesh seen from afar.
+    float bladeScale = 1;
     Engine::Vec3 stalkColor{0.22f, 0.17f, 0.05f};
     Engine::Vec3 bladeColor{0.42f, 0.36f, 0.1f};
     Engine::Vec3 tipColor{0.62f, 0.55f, 0.18f};
@@ -58,5 +62,16 @@ MeshBuilder GlowPolyps(const GlowOptions& options);
 /// A jellyfish: a bell about `size` metres across with trailing tentacles, its top at y = 0. For
 /// `Material::Kind::Glow`.
 MeshBuilder Jelly(std::uint32_t seed, float size, Engine::Vec3 color);
+
+} // namespace Vantor
+
+namespace Vantor {
+
+/// A sea fan: a flat, lacy fan about `size` metres tall on a short stem, in the plane x = 0. For
+/// `Material::Kind::Foliage`, both sides showing: `extra.x` grows toward the rim.
+MeshBuilder SeaFan(std::uint32_t seed, float size, Engine::Vec3 color);
+
+/// A cluster of tube sponges rising from y = 0, open at the top, about `size` metres tall.
+MeshBuilder Sponges(std::uint32_t seed, float size, Engine::Vec3 color);
 
 } // namespace Vantor

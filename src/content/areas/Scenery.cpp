@@ -19,7 +19,7 @@ SceneryMaterials SceneryMaterials::Make(Vec3 tint) {
     return {
         .sand = make({.color = {tint, 1}, .gloss = 0.08f, .castsShadow = false}),
         .rock = make({.gloss = 0.15f}),
-        .coral = make({.gloss = 0.3f}),
+        .coral = make({.gloss = 0.3f, .castsShadow = false}),
         .foliage = make({.kind = Material::Kind::Foliage, .gloss = 0.25f, .doubleSided = true, .castsShadow = false}),
         .wood = make({.gloss = 0.1f, .doubleSided = true}),
         .stone = make({.color = {tint, 1}, .gloss = 0.12f}),
@@ -80,7 +80,7 @@ void Scenery::Floor(std::string_view key, const SandField& field, float radius) 
             // Only the chunks that the camera can come near carry the finest level.
             std::vector<MeshRenderer::Lod> lods;
             if (distance < 50)
-                lods.push_back({chunk(32), 0.75f});
+                lods.push_back({chunk(24), 0.75f});
             if (distance < 110)
                 lods.push_back({chunk(10), 0.28f});
             lods.push_back({chunk(4), 0});

@@ -4,10 +4,12 @@
 #include "app/Launcher.h"
 #include "app/LocalNotificationRegistrar.h"
 #include "content/kit/Motion.h"
+#include "content/scenes/HomeWorld.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/core/Scenes.h"
 #include "engine/services/Application.h"
 #include "framework/core/ResourcePath.h"
+#include "framework/ui/input/EmptyGraphics.h"
 #include "framework/ui/scene/SceneTransition.h"
 #include "home/HomePresenter.h"
 
@@ -24,9 +26,13 @@ void BuildLauncher(Object& root) {
 }
 
 void BuildHome(Object& root) {
-    Object& background = root.AddChild("background");
-    MakeRootCanvas(background, 0);
-    AddOpenWater(background);
+    AddHomeWorld(root);
+    // Below every screen: the touches that reach it are touches on the tank.
+    Object& touches = root.AddChild("tankInput");
+    MakeRootCanvas(touches, 0);
+    Object& water = touches.AddChild("water");
+    water.Add<RectTransform>();
+    water.Add<EmptyGraphics>();
     root.Add<HomePresenter>(AddScreenStack(root));
 }
 

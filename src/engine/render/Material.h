@@ -16,13 +16,18 @@ struct Material {
         /// A swimming body. `extra.x` is the distance behind the snout in body lengths (0 to 1), `extra.y` how much
         /// the vertex follows the wave (0 on the head, 1 on fins and tail). Parameters: x the wave's phase in turns,
         /// y its amplitude in body lengths at the tail, z the sideways bend of a turn (-1 to 1), w waves per body.
+        /// The mesh's snout points to +z and its length along z is the body length; vertices move along x, by
+        /// `y * extra.y * sin(2π(x - w * extra.x))` plus `0.35 * z * extra.x²` body lengths, so a rising phase sends
+        /// the wave tailward and a positive bend swings the tail to +x. Lit like `Lit`, with a rim of the water's
+        /// light.
         Skin,
         /// Plants and kelp that sway. `extra.x` is how much the vertex sways (0 at the root, 1 at the tip).
-        /// Parameters: x the phase in turns, y the sway in metres at the tip.
+        /// Parameters: x the phase in turns, y the sway in metres at the tip, mostly along x.
         Foliage,
         /// The water's surface seen from below. Parameters unused.
         Surface,
-        /// Camera-facing quads for particles; each instance's parameters are its colour (linear RGB, alpha).
+        /// Camera-facing quads for particles; each instance's parameters are its colour (linear RGB, alpha). The
+        /// mesh's x and y are laid across the view, times the instance's scale; its uv from 0 to 1 makes a soft dot.
         Particle,
         /// Added light: light shafts, glowing life. Not lit, fogged toward black.
         Glow,

@@ -183,6 +183,10 @@ void WorldPainter::PrepareShadowMap(int resolution) {
 }
 
 void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context) {
+    // All at once, as the first scene with a camera starts, rather than a hitch whenever a kind first comes into view.
+    if (!_shaders.front())
+        for (int variant = 0; variant < VARIANT_COUNT; ++variant)
+            ShaderFor(variant);
     const WaterMaterial& water = *camera.Water();
     const Transform& eye = camera.Object().Transform();
     const Vec3 sunDirection = glm::normalize(water.sunDirection);
@@ -220,6 +224,8 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     _opaque.clear();
     _blended.clear();
     _casters.clear();
+    _batchable.clear();
+    _batchableCasters.clear();
     _instances.clear();
     Collect(camera, pipeline, view);
     if (pipeline.lightShafts && water.lightShafts > 0)
@@ -310,6 +316,16 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         if (!inView && !casts)
             continue;
         const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
+        const Transform& transform = renderer->Object().Transform();
+        const Vec3 scale = transform.Scale();
+        // Opaque ones of an even scale join the others of their mesh and material in one instanced draw.
+        const bool batched = material->blend == Material::Blend::Opaque && scale.x > 0 &&
+                             std::abs(scale.y - scale.x) <= scale.x * 1e-4f &&
+                             std::abs(scale.z - scale.x) <= scale.x * 1e-4f;
+        const Quat rotation = transform.Rotation();
+        const InstanceData data{.place = {transform.Position(), scale.x},
+                                .rotation = {rotation.x, rotation.y, rotation.z, rotation.w},
+                                .parameters = renderer->Parameters()};
         Item item{.variant = static_cast<int>(material->kind),
                   .material = material,
                   .mesh = nullptr,
@@ -321,15 +337,23 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const int level = ChooseLod(lods, screenHeight, pipeline.lodBias);
         if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
             item.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
-            push(item);
+            if (batched)
+                _batchable.push_back({item, data});
+            else
+                push(item);
         }
         // A shadow shows the outline only, which a lighter level draws as well.
         const int shadowLevel = ChooseLod(lods, screenHeight * 0.5f, pipeline.lodBias);
         if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
             item.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
-            _casters.push_back(item);
+            if (batched)
+                _batchableCasters.push_back({item, data});
+            else
+                _casters.push_back(item);
         }
     }
+    Batch(_batchable, _opaque);
+    Batch(_batchableCasters, _casters);
 
     for (const InstancedRenderer* renderer : InstancedRenderer::Active()) {
         const Material* material = renderer->Material().get();
@@ -369,29 +393,54 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
     }
 }
 
+void WorldPainter::Batch(std::vector<Single>& singles, std::vector<Item>& items) {
+    const auto key = [](const Single& single) {
+        return std::tuple(single.item.variant, single.item.material, single.item.mesh);
+    };
+    std::ranges::sort(singles, {}, key);
+    for (auto run = singles.begin(); run != singles.end();) {
+        const auto end =
+            std::find_if(run, singles.end(), [&](const Single& single) { return key(single) != key(*run); });
+        Item item = run->item;
+        item.model = glm::mat4(1);
+        item.parameters = Vec4(0);
+        item.firstInstance = static_cast<int>(_instances.size());
+        item.instanceCount = static_cast<int>(end - run);
+        for (; run != end; ++run) {
+            _instances.push_back(run->data);
+            item.distance = std::min(item.distance, run->item.distance);
+        }
+        items.push_back(item);
+    }
+}
+
 void WorldPainter::AddShafts(const Camera& camera, const Frustum& frustum) {
     // Shafts stand in cells of the surface, so that they stay put as the camera moves; some cells have one.
-    constexpr float CELL = 7;
-    constexpr int REACH = 5;
+    constexpr float CELL = 4;
+    constexpr int REACH = 7;
+    // Nearer than this a shaft has faded out in the shader, yet would still cost a screenful of pixels.
+    constexpr float NEAREST = 5;
     const WaterMaterial& water = *camera.Water();
     const Vec3 eye = camera.Object().Transform().Position();
     const Vec3 down = glm::normalize(water.sunDirection);
-    const float length = water.lightDepth * 1.3f;
+    const float length = water.lightDepth;
     const int cellX = static_cast<int>(std::floor(eye.x / CELL));
     const int cellZ = static_cast<int>(std::floor(eye.z / CELL));
     const int first = static_cast<int>(_instances.size());
     for (int x = cellX - REACH; x <= cellX + REACH; ++x)
         for (int z = cellZ - REACH; z <= cellZ + REACH; ++z) {
-            if (Hash(x, z, 0) > 0.35f)
+            if (Hash(x, z, 0) > 0.4f)
                 continue;
             const Vec3 top{(static_cast<float>(x) + Hash(x, z, 1)) * CELL, camera.WaterSurfaceY(),
                            (static_cast<float>(z) + Hash(x, z, 2)) * CELL};
-            const float width = 1.2f + 2.5f * Hash(x, z, 3);
-            if (!frustum.Overlaps({top + down * (length * 0.5f), length * 0.5f + width}))
+            const float width = 0.5f + 1.8f * Hash(x, z, 3) * Hash(x, z, 6);
+            const float along = std::clamp(glm::dot(eye - top, down), 0.0f, length);
+            if (glm::distance(eye, top + down * along) < NEAREST + width ||
+                !frustum.Overlaps({top + down * (length * 0.5f), length * 0.5f + width}))
                 continue;
             _instances.push_back({.place = {top, length},
                                   .rotation = {0, 0, 0, 1},
-                                  .parameters = {width, 0.25f + 0.35f * Hash(x, z, 4), Hash(x, z, 5), 0}});
+                                  .parameters = {width, 0.08f + 0.2f * Hash(x, z, 4), Hash(x, z, 5), 0}});
         }
     const int count = static_cast<int>(_instances.size()) - first;
     if (count > 0)

@@ -66,10 +66,18 @@ private:
         const Frustum* sunFrustum;
     };
 
+    /// One renderer that may share an instanced draw.
+    struct Single {
+        Item item;
+        InstanceData data;
+    };
+
     Shader& ShaderFor(int variant);
     /// From the sun, over what the camera sees nearby: the matrix from the world to the shadow map's clip space.
     glm::mat4 SunMatrix(const Camera& camera, Vec3 sunDirection) const;
     void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view);
+    /// Turns each run of singles that share a mesh, a material and a kind into one instanced item.
+    void Batch(std::vector<Single>& singles, std::vector<Item>& items);
     void AddShafts(const Camera& camera, const Frustum& frustum);
     void DrawShadows(const DrawContext& context);
     void DrawItem(const Item& item, int variant, FrameStats& stats);
@@ -89,6 +97,8 @@ private:
     std::vector<Item> _opaque;
     std::vector<Item> _blended;
     std::vector<Item> _casters;
+    std::vector<Single> _batchable;
+    std::vector<Single> _batchableCasters;
     std::vector<InstanceData> _instances;
 };
 

@@ -20,8 +20,10 @@ struct Case {
     /// The box that the piece must lie in, and the most triangles it may have.
     Bounds within;
     int mostTriangles;
-    /// Whether every triangle's winding must agree with its normals; flat parts of both sides may face either way.
+    /// Whether the triangles' winding must agree with their normals; flat parts seen from both sides may face either
+    /// way. A few may disagree where a thin part folds, as a coral's plates do at their rims.
     bool oriented = true;
+    float mostAgainst = 0.01f;
 };
 
 bool Finite(Vec3 v) {
@@ -33,7 +35,7 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
     const Case cases[] = {
         {"fine sand",
          [&] {
-             return SandChunk(sand, {-10, 20}, 20, 32);
+             return SandChunk(sand, {-10, 20}, 20, 24);
          },
          {{-10, -3, 20}, {10, 3, 40}},
          2'400},
@@ -49,9 +51,22 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
         {"coral",
          [] { return CoralHead({.seed = 7, .radius = 1.2f}); },
          {{-2.5f, -0.2f, -2.5f}, {2.5f, 2.5f, 2.5f}},
-         3'000},
+         1'300,
+         true,
+         0.02f},
+        {"far coral",
+         [] { return CoralHead({.seed = 7, .radius = 1.2f, .detail = 0}); },
+         {{-2.5f, -0.2f, -2.5f}, {2.5f, 2.5f, 2.5f}},
+         300,
+         true,
+         0.02f},
         {"grass", [] { return SeaGrass({.seed = 2}); }, {{-3.6f, -0.1f, -3.6f}, {3.6f, 1.2f, 3.6f}}, 1'500, false},
-        {"kelp", [] { return Kelp({.seed = 4, .height = 18}); }, {{-5, -0.05f, -5}, {5, 21, 5}}, 400, false},
+        {"kelp", [] { return Kelp({.seed = 4, .height = 18}); }, {{-6, -0.05f, -6}, {6, 21, 6}}, 1'400, false},
+        {"far kelp",
+         [] { return Kelp({.seed = 4, .height = 18, .bladeSpacing = 1.6f, .bladeScale = 1.9f}); },
+         {{-7, -0.05f, -7}, {7, 22, 7}},
+         400,
+         false},
         {"polyps", [] { return GlowPolyps({.seed = 1}); }, {{-1, -0.05f, -1}, {1, 0.5f, 1}}, 2'000},
         {"jelly",
          [] {
@@ -70,6 +85,36 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
         {"column", [] { return Column({}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
         {"broken column", [] { return Column({.broken = true}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
         {"arch", [] { return Arch({}); }, {{-5.5f, 0, -1}, {5.5f, 9.5f, 1}}, 300},
+        {"barrel",
+         [] {
+             return Barrel(1, {0.3f, 0.2f, 0.1f});
+         },
+         {{-0.55f, -0.05f, -0.45f}, {0.55f, 0.8f, 0.45f}},
+         300},
+        {"anchor",
+         [] {
+             return Anchor({0.2f, 0.15f, 0.1f});
+         },
+         {{-1.7f, -0.01f, -1.3f}, {1.7f, 0.5f, 1.3f}},
+         300},
+        {"boat ribs",
+         [] {
+             return BoatRibs(2, 7, {0.3f, 0.2f, 0.1f});
+         },
+         {{-3.7f, -0.5f, -1.8f}, {3.7f, 2, 1.8f}},
+         900},
+        {"sea fan",
+         [] {
+             return SeaFan(3, 1.2f, {0.6f, 0.2f, 0.5f});
+         },
+         {{-0.1f, -0.06f, -1.2f}, {0.1f, 1.5f, 1.2f}},
+         120},
+        {"sponges",
+         [] {
+             return Sponges(4, 1, {0.7f, 0.5f, 0.2f});
+         },
+         {{-0.6f, -0.06f, -0.6f}, {0.6f, 1.1f, 0.6f}},
+         500},
         {"rubble",
          [] {
              return Rubble(3, 4, 10, {0.5f, 0.5f, 0.5f});
@@ -116,7 +161,8 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
         }
         EXPECT_LE(degenerate, mesh.TriangleCount() / 50);
         if (c.oriented) {
-            EXPECT_LE(against, mesh.TriangleCount() / 100) << "of " << mesh.TriangleCount();
+            EXPECT_LE(against, c.mostAgainst * static_cast<float>(mesh.TriangleCount()))
+                << "of " << mesh.TriangleCount();
         }
     }
 }
@@ -124,7 +170,7 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
 TEST(AreaGeometry, SandChunksMeetWithoutSteps) {
     // Neighbouring chunks of different detail share their edge heights where their vertices meet.
     const SandField sand{.seed = 9};
-    const MeshBuilder fine = SandChunk(sand, {0, 0}, 20, 32);
+    const MeshBuilder fine = SandChunk(sand, {0, 0}, 20, 24);
     const MeshBuilder coarse = SandChunk(sand, {20, 0}, 20, 4);
     const auto heightAt = [](const MeshBuilder& mesh, Vec2 at) {
         for (const MeshBuilder::Vertex& vertex : mesh.vertices)

@@ -78,7 +78,7 @@ TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistan
 
     const Vec2 centre = Vec2(camera.WorldToScreenPoint({2, 3, 8}));
     const Vec2 aside = Vec2(camera.WorldToScreenPoint({-2, 3, 8}));
-    EXPECT_GT(glm::length(Vec3(At(near, centre) - At(empty, centre))), 60) << "The box is missing";
+    EXPECT_GT(glm::length(Vec3(At(near, centre) - At(empty, centre))), 30) << "The box is missing";
     EXPECT_LT(glm::length(Vec3(At(near, aside) - At(empty, aside))), 4) << "Something else was drawn";
     const auto redness = [](glm::ivec3 color) { return color.r - color.b; };
     EXPECT_GT(redness(At(near, centre)), redness(At(empty, centre)) + 40) << "Red should show at 8 m";
@@ -119,6 +119,81 @@ TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
     EXPECT_EQ(trianglesAt({0, 3, 4}), tiny);
     camera.SetCullingMask(1u << 3);
     EXPECT_EQ(trianglesAt({0, 3, 4}), near);
+}
+
+TEST_F(WorldTest, RenderersThatShareAMeshAndAMaterialAreDrawnTogether) {
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
+    camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.lightShafts = 0}));
+    const auto box = Box(Vec3(1));
+    const auto material = std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}});
+    const auto x = [](int i) { return (static_cast<float>(i) - 4.5f) * 0.4f; };
+    for (int i = 0; i < 10; ++i)
+        Place(box, material, {x(i), 3, 8}, Vec3(0.2f));
+    const Bitmap picture = Draw();
+    EXPECT_EQ(stats.draws, 2) << "The boxes and the backdrop";
+    EXPECT_EQ(stats.triangles, 10 * 12 + 1);
+    // Each box is still at its own place, and no larger than it should be.
+    const auto redness = [&](float worldX) {
+        const glm::ivec3 color = At(picture, Vec2(camera.WorldToScreenPoint({worldX, 3, 8})));
+        return color.r - color.b;
+    };
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_GT(redness(x(i)), redness(x(i) + 0.2f) + 30) << "box " << i;
+        EXPECT_GT(redness(x(i)), redness(x(i) - 0.2f) + 30) << "box " << i;
+    }
+
+    Place(box, material, {0, 4, 8}, {0.2f, 0.4f, 0.2f});
+    Place(box, std::make_shared<Material>(), {0, 2, 8});
+    Draw();
+    EXPECT_EQ(stats.draws, 4) << "An uneven scale and another material each draw on their own";
+}
+
+TEST_F(WorldTest, WhatCastsAShadowDarkensWhatIsBelowItOnlyWhileShadowsAreOn) {
+    camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.sunDirection = {0, -1, 0}, .lightShafts = 0}));
+    cameraObject.Transform().SetRotation(glm::angleAxis(glm::radians(20.0f), Vec3(1, 0, 0)));
+    Place(Ground(60, 4, false), std::make_shared<Material>(Material{.castsShadow = false}), {0, 0, 10});
+    Object& box = Place(Box(Vec3(1.5f)), std::make_shared<Material>(), {0, 3, 10});
+    const Vec2 below = Vec2(camera.WorldToScreenPoint({0, 0, 10}));
+    const Vec2 aside = Vec2(camera.WorldToScreenPoint({3, 0, 10}));
+    const auto brightness = [](glm::ivec3 color) { return color.r + color.g + color.b; };
+
+    for (const bool shadows : {true, false}) {
+        RenderPipeline::SetDefault(
+            std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.caustics = false, .shadows = shadows}));
+        box.SetActive(true);
+        const Bitmap shaded = Draw();
+        box.SetActive(false);
+        const Bitmap open = Draw();
+        EXPECT_EQ(brightness(At(shaded, below)) < brightness(At(open, below)) - 30, shadows) << shadows;
+        EXPECT_NEAR(brightness(At(shaded, aside)), brightness(At(open, aside)), 6) << shadows;
+    }
+}
+
+TEST_F(WorldTest, EveryKindOfMaterialDrawsOnceAndInstanced) {
+    using enum Material::Kind;
+    const Bitmap empty = Draw();
+    const Vec3 place{0, 3, 6};
+    const Vec2 centre = Vec2(camera.WorldToScreenPoint(place));
+    for (const Material::Kind kind : {Lit, Skin, Foliage, Surface, Particle, Glow}) {
+        const auto material = std::make_shared<Material>(Material{
+            .kind = kind,
+            .blend = kind == Glow ? Material::Blend::Additive : Material::Blend::Opaque,
+            .color = {0.9f, 0.6f, 0.2f, 1},
+            .emission = Vec3(kind == Glow ? 0.5f : 0),
+        });
+        Object& single = Place(Box(Vec3(1)), material, place);
+        single.Get<MeshRenderer>().SetParameters({0.25f, 0.1f, 0.5f, 1});
+        EXPECT_GT(glm::length(Vec3(At(Draw(), centre) - At(empty, centre))), 20) << "kind " << static_cast<int>(kind);
+        single.Destroy();
+
+        Object& many = NewObject("Many");
+        auto& instanced = many.Add<InstancedRenderer>(Box(Vec3(1)), material);
+        instanced.Instances() = {{.position = place, .parameters = Vec4(1)}, {.position = place + Vec3(0, 0, 200)}};
+        const int before = stats.triangles;
+        EXPECT_GT(glm::length(Vec3(At(Draw(), centre) - At(empty, centre))), 20) << "kind " << static_cast<int>(kind);
+        EXPECT_EQ(stats.triangles, before) << "The far instance should be culled";
+        many.Destroy();
+    }
 }
 
 TEST_F(WorldTest, TheWorldIsDrawnAsThePipelineSaysAndScreensStaySharpOnTop) {

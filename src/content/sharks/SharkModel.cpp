@@ -1,0 +1,453 @@
+#include "content/sharks/SharkModel.h"
+
+#include "content/sharks/SharkParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vantor::Sharks {
+namespace {
+
+using Engine::Color;
+using Engine::Vec2;
+using Engine::Vec3;
+using Vertex = Engine::Mesh::Vertex;
+
+constexpr std::array<Detail, LOD_COUNT> DETAILS = {{
+    {.headRings = 36,
+     .tailRings = 44,
+     .upper = 26,
+     .lowerHalf = 9,
+     .finSpan = 10,
+     .finRound = 18,
+     .palate = 12,
+     .toothRows = 3,
+     .toothShare = 1,
+     .eyeRings = 10},
+    {.headRings = 11,
+     .tailRings = 15,
+     .upper = 10,
+     .lowerHalf = 4,
+     .finSpan = 4,
+     .finRound = 8,
+     .palate = 4,
+     .toothRows = 1,
+     .toothShare = 0.6f,
+     .eyeRings = 5},
+    {.headRings = 5,
+     .tailRings = 8,
+     .upper = 6,
+     .lowerHalf = 2,
+     .finSpan = 2,
+     .finRound = 5,
+     .palate = 2,
+     .toothRows = 0,
+     .toothShare = 0,
+     .eyeRings = 0},
+}};
+
+Color Linear(Color srgb) {
+    return {std::pow(srgb.r, 2.2f), std::pow(srgb.g, 2.2f), std::pow(srgb.b, 2.2f), srgb.a};
+}
+
+const Color TOOTH{0.85f, 0.83f, 0.74f, 1};
+const Color GUM{0.5f, 0.15f, 0.16f, 1};
+const Color MOUTH{0.16f, 0.03f, 0.035f, 1};
+const Color THROAT{0.02f, 0.004f, 0.006f, 1};
+
+/// The inside of the mouth: gums at the lips, darker inward, nearly black deep at the back.
+Color MouthColor(float fromLip, float toBack) {
+    const Color inner = glm::mix(GUM, MOUTH, Smoothstep(0.06f, 0.3f, fromLip));
+    return glm::mix(inner, THROAT, Smoothstep(0.25f, 0.95f, toBack * (0.55f + 0.45f * fromLip)));
+}
+
+class Builder {
+public:
+    explicit Builder(const SharkShape& shape) : _shape(shape), _trunk(shape), _mouth(shape.mouth) {
+        _hinge = _trunk.Hinge();
+        _up = _trunk.GapeNormal();
+        _cornerAngle = _trunk.GapeAngle(_mouth.joint);
+    }
+
+    SharkModel Build() {
+        SharkModel model;
+        const float length = _shape.length;
+        model.length = length;
+        for (int level = 0; level < LOD_COUNT; ++level) {
+            const Detail& detail = DETAILS[static_cast<std::size_t>(level)];
+            MeshData body;
+            MeshData jaw;
+            AddTrunk(body, jaw, detail);
+            AddMouth(body, jaw, detail);
+            for (const FinShape& fin : _shape.fins) {
+                Fin(_trunk, fin, 1).Add(body, detail);
+                if (fin.paired)
+                    Fin(_trunk, fin, -1).Add(body, detail);
+            }
+            AddHammer(body, detail);
+            AddSaw(body, detail);
+            AddEyes(body, detail);
+            Finish(body, Vec3(0), length);
+            Finish(jaw, _hinge, length);
+            model.body[static_cast<std::size_t>(level)] = std::move(body);
+            model.jaw[static_cast<std::size_t>(level)] = std::move(jaw);
+        }
+        model.skin = PaintSkin(_trunk);
+        model.hinge = _hinge * length;
+        const Vec3 front = _trunk.At(_mouth.front, PI);
+        model.mouth = (front + _hinge) * 0.5f * length;
+        model.mouthRadius = glm::length(_trunk.At(_mouth.joint, _cornerAngle) - (front + _hinge) * 0.5f) * length;
+        model.snout = Vec3(0, _trunk.Axis(_shape.bodyStart), 0.5f) * length;
+        model.eye = _eye * length;
+        float width = 0;
+        float height = 0;
+        for (float s = _shape.bodyStart; s < _shape.bodyEnd; s += 0.01f) {
+            width = std::max(width, 2 * _trunk.Width(s));
+            height = std::max(height, _trunk.At(s, 0).y - _trunk.Bottom(s));
+        }
+        model.trunkSize = Vec3(width, height, 1) * length;
+        return model;
+    }
+
+private:
+    /// Points away from the axis, and away from a point a little inside the body at its two ends.
+    Vec3 OutOfTrunk(float s, Vec3 point) const {
+        const float inside = std::clamp(s, _shape.bodyStart + 0.08f, _shape.bodyEnd - 0.08f);
+        return point - Vec3(0, _trunk.Axis(inside), 0.5f - inside);
+    }
+
+    Patch TrunkPatch(std::function<float(float s, float b)> angle) const {
+        return {
+            .at = [this, angle](float s, float b) { return _trunk.At(s, angle(s, b)); },
+            .outside = [this](float s, float, Vec3 point) { return OutOfTrunk(s, point); },
+            .paint =
+                [angle](Vertex& vertex, float s, float b) {
+                    vertex.uv = Atlas::Body(s, angle(s, b));
+                    vertex.color = Color(1);
+                },
+        };
+    }
+
+    /// The head above the gape, the jaw below it, and the body behind the joint. They meet along shared edges.
+    void AddTrunk(MeshData& body, MeshData& jaw, const Detail& detail) {
+        _headRings = Steps(_shape.bodyStart, _mouth.joint, detail.headRings, 1.7f);
+        // One ring falls on the front of the mouth, where the jaw's rings begin.
+        auto nearest = std::ranges::min_element(_headRings, {}, [&](float s) { return std::abs(s - _mouth.front); });
+        if (nearest == _headRings.begin())
+            nearest = _headRings.begin() + 1;
+        *nearest = std::max(_mouth.front, *(nearest - 1) + 1e-4f);
+        _jawRings.assign(nearest, _headRings.end());
+        if (_mouth.front <= _shape.bodyStart)
+            _jawRings.front() = _shape.bodyStart;
+
+        std::vector<float> tail;
+        for (int i = 0; i <= detail.tailRings; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(detail.tailRings);
+            tail.push_back(_mouth.joint + (_shape.bodyEnd - _mouth.joint) * (1 - std::pow(1 - t, 1.5f)));
+        }
+
+        const std::vector<float> upper = Steps(-1, 1, detail.upper);
+        const std::vector<float> half = Steps(0, 1, detail.lowerHalf);
+        const float corner = _cornerAngle;
+        const Trunk& trunk = _trunk;
+        const auto gape = [&trunk](float s) { return trunk.GapeAngle(s); };
+        const auto right = [gape](float s, float b) { return gape(s) + (PI - gape(s)) * b; };
+        const auto left = [gape](float s, float b) { return -PI + (PI - gape(s)) * b; };
+
+        AddPatch(body, _headRings, upper, TrunkPatch([gape](float s, float b) { return b * gape(s); }));
+        AddPatch(jaw, _jawRings, half, TrunkPatch(right));
+        AddPatch(jaw, _jawRings, half, TrunkPatch(left));
+        AddPatch(body, tail, upper, TrunkPatch([corner](float, float b) { return b * corner; }));
+        AddPatch(body, tail, half, TrunkPatch([corner](float, float b) { return corner + (PI - corner) * b; }));
+        AddPatch(body, tail, half, TrunkPatch([corner](float, float b) { return -PI + (PI - corner) * b; }));
+    }
+
+    /// The roof of the mouth (`sign` 1) or the floor of the jaw (-1) at `s`, `t` going across from the left lip.
+    /// Each is vaulted into its piece, never further than that piece is thick there.
+    Vec3 Palate(float s, float t, float sign) const {
+        s = std::clamp(s, _mouth.front, _mouth.joint);
+        const float angle = _trunk.GapeAngle(s);
+        const Vec3 left = _trunk.At(s, -angle);
+        const Vec3 right = _trunk.At(s, angle);
+        const float plane = _trunk.GapeHeight(s);
+        const float room = sign > 0 ? std::min(0.3f * glm::length(right - left), 0.45f * (_trunk.At(s, 0).y - plane))
+                                    : 0.4f * (plane - _trunk.Bottom(s));
+        const float span = (s - _mouth.front) / (_mouth.joint - _mouth.front);
+        const float depth = std::max(0.0f, room) * std::max(0.0f, std::sin(PI * t)) *
+                            std::max(0.0f, std::sin(PI * std::pow(std::clamp(span, 0.0f, 1.0f), 0.8f)));
+        // Straight up or down stays within the cross-section, where `room` was measured.
+        return glm::mix(left, right, t) + Vec3(0, depth * sign, 0);
+    }
+
+    /// The roof of the mouth and the floor of the jaw, and the faces where the two pieces meet behind the mouth, so
+    /// that each piece is closed however far the jaw turns.
+    void AddMouth(MeshData& body, MeshData& jaw, const Detail& detail) {
+        const std::vector<float> across = Steps(0, 1, detail.palate);
+        const auto palate = static_cast<std::uint32_t>(body.vertices.size());
+        const auto mouthPaint = [this](Vertex& vertex, float s, float t) {
+            vertex.uv = Atlas::WHITE;
+            vertex.color = MouthColor(1 - std::abs(2 * t - 1), (s - _mouth.front) / (_mouth.joint - _mouth.front));
+        };
+        AddPatch(body, _jawRings, across,
+                 {.at = [this](float s, float t) { return Palate(s, t, 1); },
+                  .outside = [](float, float, Vec3) { return Vec3(0, -1, 0); },
+                  .paint = mouthPaint});
+        FaceOutOfTheMouth(body, palate, Vec3(0, -0.35f, 1));
+        const auto floor = static_cast<std::uint32_t>(jaw.vertices.size());
+        AddPatch(jaw, _jawRings, across,
+                 {.at = [this](float s, float t) { return Palate(s, t, -1); },
+                  .outside = [](float, float, Vec3) { return Vec3(0, 1, 0); },
+                  .paint = mouthPaint});
+        FaceOutOfTheMouth(jaw, floor, Vec3(0, 0.35f, 1));
+
+        const std::vector<float> arc = Steps(0, 1, 2 * detail.lowerHalf);
+        const std::vector<float> out = Steps(0, 1, std::max(2, detail.lowerHalf / 2));
+        const float corner = _cornerAngle;
+        const auto seam = [this, corner](float b, float r) {
+            const Vec3 rim = _trunk.At(_mouth.joint, corner + (2 * PI - 2 * corner) * b);
+            return glm::mix(Vec3(rim.x, _hinge.y, rim.z), rim, r);
+        };
+        const auto seamPaint = [this, corner](Vertex& vertex, float b, float) {
+            vertex.uv = Atlas::Body(_mouth.joint, corner + (2 * PI - 2 * corner) * b);
+            vertex.color = Color(0.8f, 0.8f, 0.8f, 1);
+        };
+        AddPatch(body, arc, out,
+                 {.at = seam, .outside = [](float, float, Vec3) { return Vec3(0, 0, 1); }, .paint = seamPaint});
+        AddPatch(jaw, arc, out,
+                 {.at = seam, .outside = [](float, float, Vec3) { return Vec3(0, 0, -1); }, .paint = seamPaint});
+
+        AddTeeth(body, jaw, detail);
+    }
+
+    /// Turns the normals of a cavity's vertices from `first` on toward its opening, so that it is lit and rimmed as
+    /// seen from in front of the mouth, not edge on. The triangles keep the winding of the true surface.
+    static void FaceOutOfTheMouth(MeshData& mesh, std::uint32_t first, Vec3 opening) {
+        for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+            mesh.vertices[i].normal = glm::normalize(mesh.vertices[i].normal * 0.35f + glm::normalize(opening));
+    }
+
+    void AddTeeth(MeshData& body, MeshData& jaw, const Detail& detail) {
+        const int rows = std::min(detail.toothRows, _mouth.rows);
+        const int count = static_cast<int>(std::round(static_cast<float>(_mouth.teeth) * detail.toothShare));
+        if (rows <= 0 || count <= 0)
+            return;
+        // The lip on the right, from the front of the mouth to its corner, measured along its length.
+        constexpr int SAMPLES = 96;
+        std::vector<float> lengths{0};
+        std::vector<float> stations{_mouth.front};
+        Vec3 last = _trunk.At(_mouth.front, _trunk.GapeAngle(_mouth.front));
+        for (int i = 1; i <= SAMPLES; ++i) {
+            const float s = glm::mix(_mouth.front, _mouth.joint, static_cast<float>(i) / SAMPLES);
+            const Vec3 point = _trunk.At(s, _trunk.GapeAngle(s));
+            lengths.push_back(lengths.back() + glm::length(point - last));
+            stations.push_back(s);
+            last = point;
+        }
+        const float jawLength = _mouth.joint - _mouth.front;
+        for (int row = 0; row < rows; ++row) {
+            const float rowScale = 1 - 0.22f * static_cast<float>(row);
+            for (int k = 0; k < count; ++k) {
+                const float along = 0.015f + (static_cast<float>(k) + 0.5f + 0.3f * static_cast<float>(row % 2)) /
+                                                 static_cast<float>(count) * 0.89f;
+                // The rows behind the first leave the narrow front of the mouth to it.
+                if (row > 0 && along < 0.12f)
+                    continue;
+                const auto at = std::ranges::lower_bound(lengths, along * lengths.back());
+                const float s = stations[static_cast<std::size_t>(at - lengths.begin())];
+                const float height = _mouth.toothSize * jawLength * rowScale * (1 - 0.45f * along);
+                const float width = height * _mouth.toothWidth;
+                for (const float side : {1.0f, -1.0f})
+                    for (const float jawSide : {1.0f, -1.0f})
+                        AddTooth(jawSide > 0 ? body : jaw, s, side, jawSide, row, height, width);
+            }
+        }
+    }
+
+    /// A tooth at `s` on one side (`side` 1 on the right) of the upper (`upper` 1) or lower jaw.
+    void AddTooth(MeshData& mesh, float s, float side, float upper, int row, float height, float width) const {
+        const float s2 = std::min(s + 0.002f, _mouth.joint);
+        const float angle = _trunk.GapeAngle(s);
+        const Vec3 lip = _trunk.At(s, angle * side);
+        const Vec3 tangent =
+            _trunk.At(s2, _trunk.GapeAngle(s2) * side) -
+            _trunk.At(std::max(s - 0.002f, _mouth.front), _trunk.GapeAngle(std::max(s - 0.002f, _mouth.front)) * side);
+        const float lipWidth = glm::length(_trunk.At(s, angle) - _trunk.At(s, -angle));
+        const float inset = (0.3f + 0.95f * static_cast<float>(row)) * height;
+        const float t = std::clamp(inset / std::max(lipWidth, 1e-4f), 0.0f, 0.5f);
+        const Vec3 base = Palate(s, side > 0 ? 1 - t : t, upper) + _up * (0.3f * height * upper);
+        const Vec3 inward = glm::normalize(Palate(s, 0.5f, upper) - lip + Vec3(0, 0, -1e-3f));
+        const float lean = -0.12f + 0.55f * static_cast<float>(row);
+        const Vec3 up = glm::normalize(-_up * upper + inward * lean);
+        Sharks::AddTooth(mesh, base, up, tangent, height * 1.3f, width, TOOTH);
+    }
+
+    void AddHammer(MeshData& body, const Detail& detail) {
+        if (_shape.hammer.length <= 0)
+            return;
+        const BladeShape& hammer = _shape.hammer;
+        // The blade is the head's front edge: it starts a little ahead of the body, thin, bowed forward and swept.
+        const float root = _shape.bodyStart - 0.006f;
+        _hammer = FinShape{
+            .root = root,
+            .chord = hammer.width,
+            .span = hammer.length / 2 - _trunk.Width(root + hammer.width / 2),
+            .angle = 90,
+            .sweep = 14,
+            .tip = 0.5f,
+            .lead = 0.07f,
+            .trail = 0.05f,
+            .thickness = hammer.thickness / hammer.width,
+            .tipRound = 0.25f,
+            .paired = true,
+        };
+        Fin(_trunk, _hammer, 1).Add(body, detail);
+        Fin(_trunk, _hammer, -1).Add(body, detail);
+    }
+
+    void AddSaw(MeshData& body, const Detail& detail) {
+        const BladeShape& saw = _shape.saw;
+        if (saw.length <= 0)
+            return;
+        const float axis = _trunk.Axis(_shape.bodyStart);
+        const float end = _shape.bodyStart + 0.07f;
+        const auto halfWidth = [&saw](float s) {
+            return saw.width / 2 * (0.4f + 0.6f * std::min(s / saw.length, 1.0f)) *
+                   std::sqrt(std::min(1.0f, s / 0.008f));
+        };
+        const auto halfThickness = [&saw](float s) {
+            return saw.thickness / 2 * (0.55f + 0.45f * std::min(s / saw.length, 1.0f)) *
+                   std::sqrt(std::min(1.0f, s / 0.008f));
+        };
+        // Round the thin blade the steps bunch toward its edges, where it turns fastest.
+        const auto at = [=](float s, float b) {
+            const float clamped = std::clamp(s, 0.0f, end);
+            const float theta = b + 0.4f * std::sin(2 * b);
+            return Vec3(halfWidth(clamped) * std::sin(theta), axis + halfThickness(clamped) * std::cos(theta),
+                        0.5f - s);
+        };
+        std::vector<float> along = Steps(0, end, detail.headRings / 2 + 3, 1.8f);
+        AddPatch(body, along, Steps(-PI, PI, detail.upper),
+                 {.at = at,
+                  .outside = [=](float s, float, Vec3 point) { return point - Vec3(0, axis, 0.5f - (s + 0.02f)); },
+                  .paint =
+                      [](Vertex& vertex, float s, float b) {
+                          vertex.uv = Atlas::Body(s, b + 0.4f * std::sin(2 * b));
+                          vertex.color = Color(1);
+                      }});
+
+        // Teeth along both edges, long and short in turn, and two barbels hanging halfway along.
+        const int teeth = detail.toothRows > 0 ? 18 : detail.eyeRings > 0 ? 7 : 0;
+        for (int k = 0; k < teeth; ++k) {
+            const float s = saw.length * (0.06f + 0.88f * static_cast<float>(k) / static_cast<float>(teeth));
+            const float height = (k % 2 ? 0.55f : 1.0f) * 0.018f;
+            for (const float side : {1.0f, -1.0f})
+                Sharks::AddTooth(body, Vec3(side * halfWidth(s) * 0.85f, axis, 0.5f - s), Vec3(side, 0, -0.4f),
+                                 Vec3(0, 0, 1), height, height * 0.35f, Linear(Engine::Rgb(0xe8dcc0)));
+        }
+        if (detail.eyeRings <= 0)
+            return;
+        const float barbel = saw.length * 0.55f;
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 root{side * halfWidth(barbel) * 0.45f, axis - halfThickness(barbel) * 0.8f, 0.5f - barbel};
+            const Vec3 down = glm::normalize(Vec3(side * 0.15f, -1, -0.55f));
+            const Vec3 across = glm::normalize(glm::cross(down, Vec3(1, 0, 0)));
+            const Vec3 other = glm::cross(down, across);
+            const float length = 0.055f;
+            const float radius = 0.0032f;
+            const auto center = [=](float u) {
+                return root + down * (u * length) + Vec3(0, 0, -0.3f * length * u * u);
+            };
+            const auto thickness = [=](float u) {
+                const float tip = std::max(0.0f, (u - 0.88f) / 0.12f);
+                return radius * (1 - 0.5f * std::max(u, 0.0f)) * std::sqrt(std::max(0.0f, 1 - tip * tip));
+            };
+            AddPatch(
+                body, Steps(-0.1f, 1, 6), Steps(0, 2 * PI, 6),
+                {.at = [=](float u,
+                           float b) { return center(u) + (across * std::cos(b) + other * std::sin(b)) * thickness(u); },
+                 .outside = [=](float u, float, Vec3 point) { return point - center(u - 0.05f); },
+                 .paint =
+                     [](Vertex& vertex, float, float) {
+                         vertex.uv = Atlas::Fin(0.7f);
+                         vertex.color = Color(1);
+                     }});
+        }
+    }
+
+    void AddEyes(MeshData& body, const Detail& detail) {
+        const EyeShape& eye = _shape.eye;
+        const float radius = eye.radius;
+        Vec3 center;
+        Vec3 look;
+        if (_shape.hammer.length > 0) {
+            const Fin tip(_trunk, _hammer, 1);
+            center = tip.Middle(0.985f, 0.45f) + Vec3(radius * 0.25f, 0, 0);
+            look = glm::normalize(Vec3(1, 0.1f, 0.25f));
+        } else {
+            const float theta = Radians(eye.angle);
+            const Vec3 surface = _trunk.At(eye.s, theta);
+            const Vec3 alongS = _trunk.At(eye.s + 1e-3f, theta) - _trunk.At(eye.s - 1e-3f, theta);
+            const Vec3 around = _trunk.At(eye.s, theta + 1e-3f) - _trunk.At(eye.s, theta - 1e-3f);
+            Vec3 normal = glm::normalize(glm::cross(alongS, around));
+            if (normal.x < 0)
+                normal = -normal;
+            center = surface - normal * (0.35f * radius);
+            look = glm::normalize(normal + Vec3(0, 0, 0.25f));
+        }
+        _eye = center;
+        if (detail.eyeRings <= 0)
+            return;
+        const Color iris = Linear(_shape.skin.eye);
+        const float pupil = _shape.skin.pupil * 1.1f;
+        const auto paint = [=](float angle) {
+            if (angle < pupil)
+                return Color(0.005f, 0.005f, 0.007f, 1);
+            if (angle < 1.3f)
+                return glm::mix(iris, iris * 0.4f, Smoothstep(pupil, 1.3f, angle));
+            return Color(0.02f, 0.02f, 0.025f, 1);
+        };
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 mirror{side, 1, 1};
+            const Vec3 sideCenter = center * mirror;
+            const Vec3 sideLook = look * mirror;
+            AddSphere(body, sideCenter, radius, sideLook, detail.eyeRings, paint);
+            const Vec3 glint = glm::normalize(sideLook + Vec3(0, 0.55f, 0.3f));
+            AddSphere(body, sideCenter + glint * (radius * 0.92f), radius * 0.16f, glint,
+                      std::max(3, detail.eyeRings / 2), [](float) { return Color(1.6f, 1.6f, 1.6f, 1); });
+        }
+    }
+
+    /// Fills in the skin's `extra`, makes the bounds span the body's length, and moves the mesh from body lengths
+    /// about `origin` to metres.
+    static void Finish(MeshData& mesh, Vec3 origin, float length) {
+        for (const float end : {0.5f, -0.5f}) {
+            Vertex vertex;
+            vertex.position = Vec3(0, origin.y, end);
+            mesh.vertices.push_back(vertex);
+        }
+        for (Vertex& vertex : mesh.vertices) {
+            const float s = std::clamp(0.5f - vertex.position.z, 0.0f, 1.0f);
+            vertex.extra = {s, s * s, 0, 0};
+            vertex.position = (vertex.position - origin) * length;
+        }
+    }
+
+    const SharkShape& _shape;
+    Trunk _trunk;
+    const MouthShape& _mouth;
+    Vec3 _hinge{0};
+    Vec3 _up{0, 1, 0};
+    Vec3 _eye{0};
+    float _cornerAngle = PI / 2;
+    std::vector<float> _headRings;
+    std::vector<float> _jawRings;
+    FinShape _hammer;
+};
+
+} // namespace
+
+SharkModel BuildSharkModel(const SharkShape& shape) {
+    return Builder(shape).Build();
+}
+
+} // namespace Vantor::Sharks

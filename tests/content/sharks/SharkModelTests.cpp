@@ -1,0 +1,184 @@
+#include "content/sharks/SharkModel.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace Vantor::Sharks {
+
+void PrintTo(const SharkShape& shape, std::ostream* out) {
+    *out << "species " << static_cast<int>(shape.type);
+}
+
+namespace {
+
+using Engine::Vec3;
+
+const SharkModel& ModelOf(const SharkShape& shape) {
+    static std::map<SharkType, SharkModel> models;
+    auto found = models.find(shape.type);
+    if (found == models.end())
+        found = models.emplace(shape.type, BuildSharkModel(shape)).first;
+    return found->second;
+}
+
+std::string NameOf(const testing::TestParamInfo<SharkShape>& info) {
+    return fmt::format("Species{}", static_cast<int>(info.param.type));
+}
+
+class EverySpecies : public testing::TestWithParam<SharkShape> {};
+
+INSTANTIATE_TEST_SUITE_P(Sharks, EverySpecies, testing::ValuesIn(SharkShapes()), NameOf);
+
+struct Extent {
+    Vec3 min{1e9f};
+    Vec3 max{-1e9f};
+};
+
+/// Of the vertices that triangles use.
+Extent ExtentOf(const MeshData& mesh, Vec3 offset = Vec3(0)) {
+    Extent extent;
+    for (const std::uint32_t index : mesh.indices) {
+        extent.min = glm::min(extent.min, mesh.vertices[index].position + offset);
+        extent.max = glm::max(extent.max, mesh.vertices[index].position + offset);
+    }
+    return extent;
+}
+
+TEST_P(EverySpecies, IsFiniteSmoothAndAsLongAsItsAdultLength) {
+    const SharkShape& shape = GetParam();
+    const SharkModel& model = ModelOf(shape);
+    for (int level = 0; level < LOD_COUNT; ++level) {
+        for (const MeshData* mesh : {&model.body[level], &model.jaw[level]}) {
+            ASSERT_FALSE(mesh->indices.empty()) << "level " << level;
+            for (const auto& vertex : mesh->vertices) {
+                ASSERT_TRUE(std::isfinite(vertex.position.x + vertex.position.y + vertex.position.z));
+                ASSERT_NEAR(glm::length(vertex.normal), 1, 1e-3f) << "level " << level;
+                ASSERT_GE(vertex.extra.x, 0);
+                ASSERT_LE(vertex.extra.x, 1);
+                ASSERT_GE(vertex.uv.x, 0);
+                ASSERT_LE(vertex.uv.y, 1);
+            }
+            for (const std::uint32_t index : mesh->indices)
+                ASSERT_LT(index, mesh->vertices.size());
+        }
+        const Extent body = ExtentOf(model.body[level]);
+        EXPECT_NEAR(body.max.z - body.min.z, shape.length, 0.04f * shape.length) << "level " << level;
+        EXPECT_NEAR(body.max.z, shape.length / 2, 0.03f * shape.length) << "level " << level;
+    }
+
+    // The corners of the close-up skin's triangles turn their normals only a little: no facets.
+    const MeshData& close = model.body[0];
+    int sharp = 0;
+    int skin = 0;
+    for (std::size_t i = 0; i < close.indices.size(); i += 3) {
+        const auto& a = close.vertices[close.indices[i]];
+        const auto& b = close.vertices[close.indices[i + 1]];
+        const auto& c = close.vertices[close.indices[i + 2]];
+        if (std::max({a.uv.y, b.uv.y, c.uv.y}) > 0.875f)
+            continue;
+        ++skin;
+        const float least =
+            std::min({glm::dot(a.normal, b.normal), glm::dot(b.normal, c.normal), glm::dot(c.normal, a.normal)});
+        sharp += least < std::cos(glm::radians(30.0f));
+    }
+    EXPECT_GT(skin, close.TriangleCount() / 3);
+    EXPECT_LT(sharp, skin / 40) << "triangles whose corners disagree by more than 30°";
+}
+
+TEST_P(EverySpecies, StaysWithinEachLevelsTriangleBudget) {
+    const SharkModel& model = ModelOf(GetParam());
+    std::array<int, LOD_COUNT> triangles{};
+    for (int level = 0; level < LOD_COUNT; ++level)
+        triangles[level] = model.body[level].TriangleCount() + model.jaw[level].TriangleCount();
+    // Fifteen sharks in view at the middle level, and again for their shadows, stay well under 80,000.
+    EXPECT_LE(triangles[0], 16'000);
+    EXPECT_LE(2 * 15 * triangles[1], 80'000);
+    EXPECT_LE(triangles[2], 650);
+    EXPECT_GT(triangles[0], 3 * triangles[1]);
+    EXPECT_GT(triangles[1], 2 * triangles[2]);
+}
+
+/// The nearest triangle that the ray meets, and whether it is met from the front.
+struct Hit {
+    float distance;
+    bool front;
+};
+
+std::optional<Hit> Cast(const MeshData& mesh, const glm::mat4& place, Vec3 origin, Vec3 direction) {
+    std::optional<Hit> nearest;
+    const auto& v = mesh.vertices;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 a = place * glm::vec4(v[mesh.indices[i]].position, 1);
+        const Vec3 b = place * glm::vec4(v[mesh.indices[i + 1]].position, 1);
+        const Vec3 c = place * glm::vec4(v[mesh.indices[i + 2]].position, 1);
+        const Vec3 ab = b - a;
+        const Vec3 ac = c - a;
+        const Vec3 p = glm::cross(direction, ac);
+        const float determinant = glm::dot(ab, p);
+        if (std::abs(determinant) < 1e-12f)
+            continue;
+        const Vec3 t = origin - a;
+        const float u = glm::dot(t, p) / determinant;
+        const Vec3 q = glm::cross(t, ab);
+        const float w = glm::dot(direction, q) / determinant;
+        const float distance = glm::dot(ac, q) / determinant;
+        if (u < 0 || w < 0 || u + w > 1 || distance <= 0 || (nearest && nearest->distance <= distance))
+            continue;
+        nearest = Hit{distance, glm::dot(glm::cross(ab, ac), direction) < 0};
+    }
+    return nearest;
+}
+
+TEST_P(EverySpecies, ShowsNoInsideThroughTheOpenMouth) {
+    const SharkShape& shape = GetParam();
+    const SharkModel& model = ModelOf(shape);
+    const float length = shape.length;
+    for (const float gape : {0.0f, shape.mouth.gape * 0.5f, shape.mouth.gape}) {
+        const glm::mat4 jaw = glm::translate(glm::mat4(1), model.hinge) *
+                              glm::mat4_cast(glm::angleAxis(glm::radians(gape), Vec3(1, 0, 0)));
+        // From in front of the mouth, from below it and from each side, rays fanned over the mouth's opening.
+        const Vec3 mouth = model.mouth;
+        const float reach = model.mouthRadius;
+        for (const Vec3 from : {Vec3(0, -0.3f, 1), Vec3(0, -1, 0.4f), Vec3(1, -0.3f, 0.3f), Vec3(-1, -0.2f, 0.2f)}) {
+            const Vec3 eye = mouth + glm::normalize(from) * (reach * 3 + 0.05f * length);
+            int inside = 0;
+            int rays = 0;
+            for (float x = -1.2f; x <= 1.2f; x += 0.2f) {
+                for (float y = -1.2f; y <= 1.2f; y += 0.2f) {
+                    const Vec3 target = mouth + Vec3(x, y, 0.3f * x * y) * reach;
+                    const Vec3 direction = glm::normalize(target - eye);
+                    const auto body = Cast(model.body[0], glm::mat4(1), eye, direction);
+                    const auto lower = Cast(model.jaw[0], jaw, eye, direction);
+                    const auto hit = !lower || (body && body->distance < lower->distance) ? body : lower;
+                    inside += hit && !hit->front;
+                    ++rays;
+                }
+            }
+            EXPECT_EQ(inside, 0) << "of " << rays << " rays from " << from.x << "," << from.y << "," << from.z
+                                 << " with the jaw open " << gape << "°";
+        }
+    }
+}
+
+TEST_P(EverySpecies, HingesTheJawAtTheBackOfTheMouth) {
+    const SharkShape& shape = GetParam();
+    const SharkModel& model = ModelOf(shape);
+    const float length = shape.length;
+    const Extent jaw = ExtentOf(model.jaw[0], model.hinge);
+    const Extent body = ExtentOf(model.body[0]);
+    // The jaw lies in front of its hinge, which is low on the head, behind the mouth's middle and below the eyes.
+    EXPECT_GT(jaw.min.z, model.hinge.z - 0.01f * length);
+    EXPECT_LT(jaw.min.y, model.hinge.y);
+    EXPECT_LT(model.hinge.z, model.mouth.z);
+    EXPECT_GT(model.hinge.z, 0);
+    EXPECT_LT(model.hinge.y, model.eye.y);
+    EXPECT_GT(model.hinge.y, body.min.y);
+    EXPECT_NEAR(model.hinge.x, 0, 1e-4f);
+}
+
+} // namespace
+} // namespace Vantor::Sharks

@@ -1,0 +1,190 @@
+// The real sharks in the real areas, left alone for a long while: they must stay in the water, out of the rock, keep
+// moving and eat. The long run takes minutes, so it runs only when KORRINO_LONG_SWIM holds the seed to run it with:
+//     KORRINO_LONG_SWIM=2 build/world_tests --gtest_filter='Swimming.*'
+#include "content/Game.h"
+#include "data/master/MasterData.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/core/Layer.h"
+#include "play/Player.h"
+#include "play/Script.h"
+#include "world/FeedManager.h"
+#include "world/FishSchool.h"
+#include "world/GameService.h"
+#include "world/SharkManager.h"
+#include "world/SharkView.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace Vantor {
+namespace {
+
+using Engine::Vec3;
+
+constexpr double STUCK_SECONDS = 30;
+
+struct SwimReport {
+    int sharks = 0;
+    int notFinite = 0;
+    /// Frames in which a shark's centre lay inside the ground or a rock, and moves that passed through a surface.
+    int inside = 0;
+    int crossings = 0;
+    int aboveSurface = 0;
+    /// Times that a shark stayed within a body length of one spot for `STUCK_SECONDS`.
+    int stuck = 0;
+    int fishEaten = 0;
+    /// Over every shark and frame.
+    double idleFraction = 0;
+    double speedFraction = 0;
+    /// Degrees per second of heading change.
+    double meanTurnRate = 0;
+    double maxTurnRate = 0;
+};
+
+struct Tracked {
+    Engine::Ref<SharkView> view;
+    Vec3 last{0};
+    Vec3 lastForward{0, 0, 1};
+    Vec3 anchor{0};
+    double anchoredAt = 0;
+};
+
+class Swimming : public testing::Test {
+protected:
+    std::unique_ptr<Play::Player> Start(std::uint32_t seed) {
+        auto player =
+            std::make_unique<Play::Player>(Play::Player::Options{.seed = seed, .unixTime = 1'800'000'000}, output);
+        StartGame();
+        Run(*player, "until Home");
+        return player;
+    }
+
+    void Run(Play::Player& player, const std::string& script) {
+        std::istringstream lines(script);
+        Play::RunScript(player, lines);
+    }
+
+    /// Fills the area with newborns and adults of every species in turn and lets them swim.
+    SwimReport Swim(Play::Player& player, int area, int count, double minutes) {
+        Run(player, fmt::format("area {}\nstock {}\nstock {} 120\nwait 1\n", area, (count + 1) / 2, count / 2));
+        const auto solid = static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle());
+        const float surface = GameService::WaterSurfaceY();
+        const int fishBefore = GameService::FeedManager().Fishes().WantedCount();
+
+        std::vector<Tracked> sharks;
+        for (const auto& view : GameService::SharkManager().Sharks())
+            sharks.push_back({.view = view,
+                              .last = view->Transform().Position(),
+                              .lastForward = view->Transform().Forward(),
+                              .anchor = view->Transform().Position()});
+        SwimReport report{.sharks = static_cast<int>(sharks.size())};
+
+        std::array<Engine::RaycastHit, 1> hit{};
+        std::array<Engine::Collider*, 1> overlap{};
+        const int frames = Play::Player::FramesIn(minutes * 60);
+        const double frameSeconds = 1.0 / 60;
+        double samples = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            player.Step();
+            const double now = frame * frameSeconds;
+            for (Tracked& shark : sharks) {
+                const SharkView& view = *shark.view;
+                const Vec3 at = view.Transform().Position();
+                const Vec3 forward = view.Transform().Forward();
+                if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) {
+                    ++report.notFinite;
+                    continue;
+                }
+                const Vec3 move = at - shark.last;
+                const float moved = glm::length(move);
+                if (moved > 1e-4f && Engine::Physics::RaycastNonAlloc(shark.last, move / moved, hit, moved, solid) > 0)
+                    ++report.crossings;
+                if (Engine::Physics::OverlapSphereNonAlloc(at, 0.01f, overlap, solid) > 0)
+                    ++report.inside;
+                if (at.y > surface)
+                    ++report.aboveSurface;
+
+                const float length = view.ApproximateLength();
+                if (glm::distance(at, shark.anchor) > length) {
+                    shark.anchor = at;
+                    shark.anchoredAt = now;
+                } else if (now - shark.anchoredAt > STUCK_SECONDS) {
+                    ++report.stuck;
+                    shark.anchoredAt = now;
+                }
+
+                const float turn =
+                    glm::degrees(std::acos(std::clamp(glm::dot(forward, shark.lastForward), -1.0f, 1.0f))) /
+                    static_cast<float>(frameSeconds);
+                report.meanTurnRate += turn;
+                report.maxTurnRate = std::max(report.maxTurnRate, double{turn});
+                report.idleFraction += view.Animator().Float(SharkView::AnimationKey::MOVE_SPEED) == 0 ? 1 : 0;
+                report.speedFraction += moved / frameSeconds / view.MoveSpeed();
+                samples += 1;
+                shark.last = at;
+                shark.lastForward = forward;
+            }
+        }
+        if (samples > 0) {
+            report.idleFraction /= samples;
+            report.speedFraction /= samples;
+            report.meanTurnRate /= samples;
+        }
+        report.fishEaten = fishBefore - GameService::FeedManager().Fishes().WantedCount();
+        return report;
+    }
+
+    static void Print(int area, std::uint32_t seed, double minutes, const SwimReport& report) {
+        std::printf("area %d seed %u, %.0f min: %d sharks, %d not finite, %d inside, %d crossings, %d above the "
+                    "surface, %d stuck, %d fish eaten, idle %.1f %%, speed %.2f of their own, turning %.1f deg/s "
+                    "(at most %.0f)\n",
+                    area, seed, minutes, report.sharks, report.notFinite, report.inside, report.crossings,
+                    report.aboveSurface, report.stuck, report.fishEaten, 100 * report.idleFraction,
+                    report.speedFraction, report.meanTurnRate, report.maxTurnRate);
+    }
+
+    static void ExpectGliding(const SwimReport& report) {
+        EXPECT_GT(report.sharks, 0);
+        EXPECT_EQ(report.notFinite, 0);
+        EXPECT_EQ(report.inside, 0) << "centres inside the ground or rock";
+        EXPECT_EQ(report.crossings, 0) << "moves through the ground or rock";
+        EXPECT_EQ(report.aboveSurface, 0);
+        EXPECT_EQ(report.stuck, 0);
+        EXPECT_GT(report.fishEaten, 0);
+    }
+
+    std::ostringstream output;
+};
+
+TEST_F(Swimming, SharksGlideInTheLagoonForTwoMinutes) {
+    constexpr double MINUTES = 2;
+    const auto player = Start(1);
+    const SwimReport report = Swim(*player, 0, 6, MINUTES);
+    Print(0, 1, MINUTES, report);
+    ExpectGliding(report);
+}
+
+TEST_F(Swimming, SharksGlideInEveryAreaForHalfAnHour) {
+    const char* seedText = std::getenv("KORRINO_LONG_SWIM");
+    if (!seedText)
+        GTEST_SKIP() << "set KORRINO_LONG_SWIM to a seed to run";
+    constexpr double MINUTES = 30;
+    const auto seed = static_cast<std::uint32_t>(std::strtoul(seedText, nullptr, 10));
+    const auto player = Start(seed);
+    for (const auto& area : MasterData::AreaMaster().All()) {
+        const SwimReport report = Swim(*player, area->Id(), area->MaxUnit(), MINUTES);
+        Print(area->Id(), seed, MINUTES, report);
+        ExpectGliding(report);
+    }
+}
+
+} // namespace
+} // namespace Vantor
