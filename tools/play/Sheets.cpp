@@ -130,7 +130,7 @@ std::vector<Bitmap> SharkRow(Player& player, Engine::Object& scene, Vantor::Shar
     const int square = player.Shot().size.width;
     std::vector<Bitmap> row;
     const auto shoot = [&] { row.push_back(Cell(player.Shot(), square, shrink)); };
-    const float away = 2.9f * length;
+    const float away = 2.65f * length;
     Aim(middle + Vec3(away, 0, 0), {-1, 0, 0});
     shoot();
     Aim(middle + Vec3(0, away, 0), {0, -1, 0}, {-1, 0, 0});

@@ -290,8 +290,17 @@ void DressKelp(Scenery& scenery, const SandField& field) {
         const Vec2 at{side * (FAR_BOX.max.x * std::min(1.0f, z / 30) + scatter.Range(2, 7)), z};
         PlaceKelp(scenery, field, at, scatter.Range(15, 25), variant++, kelp);
     }
-    for (int i = 0; i < 55; ++i)
-        PlaceKelp(scenery, field, Somewhere(scatter, 6, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
+    // Groves close around the camera, so that every way it turns looks into the forest, and thinner stands beyond.
+    for (int grove = 0; grove < 11; ++grove) {
+        const Vec2 middle = Somewhere(scatter, 9, 34, 4, 180, 150);
+        for (int i = 0; i < 7; ++i) {
+            const Vec2 at = middle + Vec2(scatter.Range(-4, 4), scatter.Range(-4, 4));
+            if (Clear(at, 1.5f))
+                PlaceKelp(scenery, field, at, scatter.Range(15, 26), variant++, kelp);
+        }
+    }
+    for (int i = 0; i < 40; ++i)
+        PlaceKelp(scenery, field, Somewhere(scatter, 30, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
     const RockOptions cobble{.roughness = 0.4f, .color = {0.28f, 0.26f, 0.2f}, .topColor = {0.36f, 0.36f, 0.2f}};
     for (int i = 0; i < 40; ++i)
         scenery.Boulder(field, Anywhere(scatter, 4, 60), scatter.Range(0.5f, 2.2f),
@@ -388,6 +397,50 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 10; ++i)
         PlaceGrass(scenery, field, Anywhere(scatter, 4, 40), scatter.Range(2, 3.5f),
                    40 + static_cast<std::uint32_t>(i % 3), weed);
+    // The ribs of the ship's boat, an anchor and barrels, about the camera.
+    const auto ribs = [&](Vec2 at, float yaw, std::uint32_t seed) {
+        Object& piece = scenery.Place("boat ribs",
+                                      CachedLods(fmt::format("boat ribs {}", seed), {{0, 0.01f}},
+                                                 [&](int) { return BoatRibs(seed, 7, wood * 0.9f); }),
+                                      scenery.Materials().wood, Scenery::OnFloor(field, at, 0.1f), Yaw(yaw));
+        Scenery::ObstacleBox(piece, {0, 0.6f, 0}, {7, 1.6f, 3.2f});
+    };
+    ribs({-13, -9}, 30, 1);
+    ribs({17, 9}, -70, 2);
+    scenery.Place("anchor",
+                  CachedLods("anchor", {{0, 0.01f}},
+                             [](int) {
+                                 return Anchor({0.16f, 0.13f, 0.11f});
+                             }),
+                  scenery.Materials().wood, Scenery::OnFloor(field, {-5, 15}, 0.05f), Yaw(-35));
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 at = i < 5 ? Vec2(scatter.Range(-10, 4), scatter.Range(34, 44)) : Anywhere(scatter, 6, 30);
+        scenery.Place(fmt::format("barrel {}", i),
+                      CachedLods(fmt::format("barrel {}", i % 3), {{0, 0.01f}},
+                                 [&](int) { return Barrel(static_cast<std::uint32_t>(i % 3), wood * 1.1f); }),
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, 0.15f),
+                      Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-10, 10)));
+    }
+    // Sea fans and sponges have grown on the rocks and the wreck.
+    const Vec3 fanColors[] = {{0.75f, 0.25f, 0.55f}, {0.85f, 0.5f, 0.2f}, {0.5f, 0.3f, 0.75f}};
+    for (int i = 0; i < 18; ++i) {
+        const Vec2 at = i < 4 ? Vec2(scatter.Range(-9, 5), scatter.Range(38, 48)) : Anywhere(scatter, 5, 45);
+        const auto variant = static_cast<std::uint32_t>(i % 3);
+        if (i % 3 == 2)
+            scenery.Place(fmt::format("sponges {}", i),
+                          CachedLods(fmt::format("sponges {}", variant), {{0, 0.01f}},
+                                     [&](int) {
+                                         return Sponges(variant, 1.1f, {0.6f, 0.45f, 0.2f});
+                                     }),
+                          scenery.Materials().coral, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.7f, 1.4f)));
+        else
+            scenery.Place(fmt::format("fan {}", i),
+                          CachedLods(fmt::format("fan {}", variant), {{0, 0.008f}},
+                                     [&](int) { return SeaFan(variant, 1.2f, fanColors[variant]); }),
+                          scenery.Materials().foliage, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.8f, 1.6f)), 0.06f);
+    }
     AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
 }
 
@@ -648,8 +701,8 @@ AreaPlan Plan(std::string_view name) {
     if (name == "1")
         return {.key = "kelp",
                 .surfaceY = 30,
-                .water = water({.shallowColor = {0.42f, 0.62f, 0.3f},
-                                .deepColor = {0.02f, 0.1f, 0.06f},
+                .water = water({.shallowColor = {0.36f, 0.52f, 0.24f},
+                                .deepColor = {0.01f, 0.05f, 0.035f},
                                 .absorption = {0.09f, 0.022f, 0.045f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
@@ -661,8 +714,8 @@ AreaPlan Plan(std::string_view name) {
                 .sand = {.seed = 2,
                          .duneHeight = 0.5f,
                          .rippleHeight = 0.025f,
-                         .color = {0.4f, 0.36f, 0.26f},
-                         .troughColor = {0.3f, 0.27f, 0.19f}},
+                         .color = {0.3f, 0.26f, 0.17f},
+                         .troughColor = {0.22f, 0.19f, 0.12f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 .dress = DressKelp};
@@ -674,9 +727,9 @@ AreaPlan Plan(std::string_view name) {
                                 .absorption = {0.15f, 0.035f, 0.016f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(0.15f, -1, -0.2f)),
-                                .sunColor = {0.85f, 0.9f, 1.0f},
-                                .ambientColor = {0.06f, 0.12f, 0.24f},
-                                .caustics = 0.55f,
+                                .sunColor = {1.2f, 1.25f, 1.3f},
+                                .ambientColor = {0.05f, 0.1f, 0.2f},
+                                .caustics = 0.8f,
                                 .lightShafts = 0.8f,
                                 .lightDepth = 32}),
                 .sand = {.seed = 3,

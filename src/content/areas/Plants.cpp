@@ -305,3 +305,62 @@ MeshBuilder Jelly(std::uint32_t seed, float size, Vec3 color) {
 }
 
 } // namespace Vantor
+
+namespace Vantor {
+
+using namespace Engine;
+
+MeshBuilder SeaFan(std::uint32_t seed, float size, Vec3 color) {
+    MeshBuilder fan;
+    Scatter scatter(seed);
+    constexpr int SPOKES = 9, RINGS = 4;
+    const auto first = static_cast<std::uint32_t>(fan.vertices.size());
+    for (int ring = 0; ring <= RINGS; ++ring) {
+        const float t = static_cast<float>(ring) / RINGS;
+        for (int spoke = 0; spoke <= SPOKES; ++spoke) {
+            // A half disc standing on its stem, its rim ragged.
+            const float angle = glm::radians(-75.0f + 150.0f * static_cast<float>(spoke) / SPOKES);
+            const float reach = size * (0.05f + 0.95f * t) * (ring == RINGS ? scatter.Range(0.8f, 1.0f) : 1.0f);
+            const Vec3 p{scatter.Range(-0.03f, 0.03f) * t * size, 0.15f * size + std::cos(angle) * reach,
+                         std::sin(angle) * reach};
+            fan.Add({.position = p,
+                     .normal = {1, 0, 0},
+                     .color = {color * (0.6f + 0.5f * t) * scatter.Range(0.9f, 1.1f), 1},
+                     .extra = {t, 0, 0, 0}});
+        }
+    }
+    // Spokes along u (+z across the fan), rings along v (outward, mostly up): v × u is +x.
+    fan.Grid(first, SPOKES, RINGS);
+    const Vec3 stem[] = {{0, -0.05f, 0}, {0, 0.17f * size, 0}};
+    const float radii[] = {0.03f * size, 0.02f * size};
+    fan.Append(Tube(stem, radii, {.sides = 4, .capEnd = false, .color = {color * 0.5f, 1}}));
+    for (MeshBuilder::Vertex& vertex : fan.vertices)
+        vertex.extra.x = std::clamp(vertex.position.y / size, 0.0f, 1.0f);
+    return fan;
+}
+
+MeshBuilder Sponges(std::uint32_t seed, float size, Vec3 color) {
+    MeshBuilder sponges;
+    Scatter scatter(seed);
+    for (int i = 0; i < 5; ++i) {
+        const float angle = scatter.Range(0, glm::two_pi<float>());
+        const Vec3 at =
+            Vec3(std::cos(angle), 0, std::sin(angle)) * (i == 0 ? 0.0f : size * scatter.Range(0.15f, 0.35f));
+        const float height = size * scatter.Range(0.4f, 1.0f);
+        const float r = size * scatter.Range(0.07f, 0.12f);
+        // Up the outside, over the lip and down into the dark inside.
+        const Vec2 profile[] = {{r * 0.7f, -0.05f},
+                                {r, height * 0.5f},
+                                {r * 1.1f, height},
+                                {r * 0.8f, height * 1.01f},
+                                {r * 0.65f, height * 0.6f}};
+        MeshBuilder tube = Lathe(profile, 8, {color * scatter.Range(0.8f, 1.1f), 1});
+        for (MeshBuilder::Vertex& vertex : tube.vertices)
+            if (vertex.uv.y > 0.7f)
+                vertex.color = Color(Vec3(vertex.color) * (vertex.uv.y > 0.9f ? 0.25f : 0.8f), 1);
+        sponges.Append(tube, Placement(at));
+    }
+    return sponges;
+}
+
+} // namespace Vantor

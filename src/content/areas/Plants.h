@@ -64,3 +64,14 @@ MeshBuilder GlowPolyps(const GlowOptions& options);
 MeshBuilder Jelly(std::uint32_t seed, float size, Engine::Vec3 color);
 
 } // namespace Vantor
+
+namespace Vantor {
+
+/// A sea fan: a flat, lacy fan about `size` metres tall on a short stem, in the plane x = 0. For
+/// `Material::Kind::Foliage`, both sides showing: `extra.x` grows toward the rim.
+MeshBuilder SeaFan(std::uint32_t seed, float size, Engine::Vec3 color);
+
+/// A cluster of tube sponges rising from y = 0, open at the top, about `size` metres tall.
+MeshBuilder Sponges(std::uint32_t seed, float size, Engine::Vec3 color);
+
+} // namespace Vantor

@@ -334,3 +334,95 @@ MeshBuilder Rubble(std::uint32_t seed, float radius, int count, Vec3 color) {
 }
 
 } // namespace Vantor
+
+namespace Vantor {
+
+using namespace Engine;
+
+MeshBuilder Barrel(std::uint32_t seed, Vec3 woodColor) {
+    const float r = 0.38f, half = 0.5f;
+    std::vector<Vec2> profile;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6;
+        profile.push_back({r * (0.85f + 0.15f * std::sin(t * glm::pi<float>())), half * (2 * t - 1)});
+    }
+    profile.insert(profile.begin(), {0.01f, -half});
+    profile.push_back({0.01f, half});
+    MeshBuilder barrel = Lathe(profile, 12, {woodColor, 1});
+    for (MeshBuilder::Vertex& vertex : barrel.vertices) {
+        // Hoops near both ends and round the middle.
+        const float y = std::abs(vertex.position.y);
+        const bool hoop = (y > 0.33f && y < 0.4f) || y < 0.04f;
+        vertex.color =
+            Color(hoop ? Vec3(0.08f, 0.07f, 0.06f)
+                       : woodColor * (0.85f + 0.3f * Hash01(seed, static_cast<std::uint32_t>(vertex.uv.x * 12))),
+                  1);
+    }
+    MeshBuilder lying;
+    lying.Append(barrel, Placement({0, r * 0.9f, 0}, AxisAngle({0, 0, 1}, 90)));
+    return lying;
+}
+
+MeshBuilder Anchor(Vec3 ironColor) {
+    MeshBuilder anchor;
+    const Color iron{ironColor, 1};
+    const Vec3 shank[] = {{-1.5f, 0.12f, 0}, {1.3f, 0.12f, 0}};
+    const float shankRadii[] = {0.09f, 0.1f};
+    anchor.Append(Tube(shank, shankRadii, {.sides = 6, .capStart = true, .color = iron}));
+    // The arms curve back from the crown at +x.
+    for (const float side : {-1.0f, 1.0f}) {
+        std::vector<Vec3> arm;
+        std::vector<float> radii;
+        for (int i = 0; i <= 5; ++i) {
+            const float angle = glm::radians(90.0f * static_cast<float>(i) / 5);
+            arm.push_back({1.3f - 0.9f * std::sin(angle), 0.12f + 0.1f * static_cast<float>(i) / 5,
+                           side * 0.9f * (1 - std::cos(angle))});
+            radii.push_back(0.08f - 0.01f * static_cast<float>(i) / 5);
+        }
+        anchor.Append(Tube(arm, radii, {.sides = 5, .color = iron}));
+        // A flat fluke at the end of each arm.
+        anchor.Append(Box({0.5f, 0.06f, 0.35f}, iron),
+                      Placement(arm.back() + Vec3(0.1f, 0, side * 0.05f), Yaw(side * 30)));
+    }
+    // The stock, at right angles, propping the shank up at its ring end.
+    const Vec3 stock[] = {{-1.3f, 0.12f, -1.1f}, {-1.3f, 0.35f, 1.1f}};
+    const float stockRadii[] = {0.07f, 0.07f};
+    anchor.Append(Tube(stock, stockRadii, {.sides = 5, .capStart = true, .color = iron}));
+    for (MeshBuilder::Vertex& vertex : anchor.vertices)
+        vertex.color = Weathered(ironColor, {0.3f, 0.18f, 0.1f}, vertex.position, vertex.normal, 17, 1);
+    return anchor;
+}
+
+MeshBuilder BoatRibs(std::uint32_t seed, float length, Vec3 woodColor) {
+    MeshBuilder ribs;
+    Scatter scatter(seed);
+    const int count = std::max(3, static_cast<int>(length / 0.9f));
+    for (int i = 0; i < count; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const float x = length * (t - 0.5f);
+        // Narrower toward the ends; some ribs have lost a side or broken short.
+        const float width = 1.6f * std::sin(glm::pi<float>() * (0.15f + 0.7f * t));
+        const float height = 1.4f * width / 1.6f + 0.3f;
+        for (const float side : {-1.0f, 1.0f}) {
+            if (scatter.Range(0, 1) < 0.2f)
+                continue;
+            const float reach = scatter.Range(0.55f, 1.0f);
+            std::vector<Vec3> points;
+            std::vector<float> radii;
+            for (int k = 0; k <= 5; ++k) {
+                const float a = glm::radians(90.0f * reach * static_cast<float>(k) / 5);
+                points.push_back({x, -0.3f + height * std::sin(a) * 1.1f, side * width * (1 - std::cos(a) * 0.95f)});
+                radii.push_back(0.07f * (1 - 0.3f * static_cast<float>(k) / 5));
+            }
+            ribs.Append(Tube(points, radii, {.sides = 4, .color = {woodColor * scatter.Range(0.8f, 1.1f), 1}}));
+        }
+    }
+    const Vec3 keel[] = {{-length * 0.5f, -0.1f, 0}, {length * 0.5f, 0.0f, 0}};
+    const float keelRadii[] = {0.12f, 0.1f};
+    ribs.Append(Tube(keel, keelRadii, {.sides = 4, .capStart = true, .color = {woodColor * 0.8f, 1}}));
+    for (MeshBuilder::Vertex& vertex : ribs.vertices)
+        vertex.color = Weathered(Vec3(vertex.color), {0.17f, 0.21f, 0.11f}, vertex.position, vertex.normal, seed, 1);
+    return ribs;
+}
+
+} // namespace Vantor

@@ -55,3 +55,16 @@ MeshBuilder Arch(const ArchOptions& options);
 MeshBuilder Rubble(std::uint32_t seed, float radius, int count, Engine::Vec3 color);
 
 } // namespace Vantor
+
+namespace Vantor {
+
+/// A wooden barrel lying on its side along x, bound with dark hoops, on y = 0.
+MeshBuilder Barrel(std::uint32_t seed, Engine::Vec3 woodColor);
+
+/// A ship's anchor lying on its side: shank along x, curved arms, and the stock across it; about 3 m long.
+MeshBuilder Anchor(Engine::Vec3 ironColor);
+
+/// The ribs of a small boat standing out of the sand along x, `length` metres, its keel buried.
+MeshBuilder BoatRibs(std::uint32_t seed, float length, Engine::Vec3 woodColor);
+
+} // namespace Vantor

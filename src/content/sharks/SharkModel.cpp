@@ -14,32 +14,32 @@ using Engine::Vec3;
 using Vertex = Engine::Mesh::Vertex;
 
 constexpr std::array<Detail, LOD_COUNT> DETAILS = {{
-    {.headRings = 44,
-     .tailRings = 60,
-     .upper = 30,
-     .lowerHalf = 10,
-     .finSpan = 12,
-     .finRound = 22,
+    {.headRings = 36,
+     .tailRings = 44,
+     .upper = 26,
+     .lowerHalf = 9,
+     .finSpan = 10,
+     .finRound = 18,
      .palate = 12,
      .toothRows = 3,
      .toothShare = 1,
      .eyeRings = 10},
-    {.headRings = 14,
-     .tailRings = 20,
-     .upper = 12,
+    {.headRings = 11,
+     .tailRings = 15,
+     .upper = 10,
      .lowerHalf = 4,
-     .finSpan = 5,
-     .finRound = 10,
+     .finSpan = 4,
+     .finRound = 8,
      .palate = 4,
      .toothRows = 1,
      .toothShare = 0.6f,
      .eyeRings = 5},
-    {.headRings = 6,
-     .tailRings = 9,
+    {.headRings = 5,
+     .tailRings = 8,
      .upper = 6,
      .lowerHalf = 2,
      .finSpan = 2,
-     .finRound = 6,
+     .finRound = 5,
      .palate = 2,
      .toothRows = 0,
      .toothShare = 0,
@@ -183,6 +183,7 @@ private:
     /// that each piece is closed however far the jaw turns.
     void AddMouth(MeshData& body, MeshData& jaw, const Detail& detail) {
         const std::vector<float> across = Steps(0, 1, detail.palate);
+        const auto palate = static_cast<std::uint32_t>(body.vertices.size());
         const auto mouthPaint = [this](Vertex& vertex, float s, float t) {
             vertex.uv = Atlas::WHITE;
             vertex.color = MouthColor(1 - std::abs(2 * t - 1), (s - _mouth.front) / (_mouth.joint - _mouth.front));
@@ -191,10 +192,13 @@ private:
                  {.at = [this](float s, float t) { return Palate(s, t, 1); },
                   .outside = [](float, float, Vec3) { return Vec3(0, -1, 0); },
                   .paint = mouthPaint});
+        FaceOutOfTheMouth(body, palate, Vec3(0, -0.35f, 1));
+        const auto floor = static_cast<std::uint32_t>(jaw.vertices.size());
         AddPatch(jaw, _jawRings, across,
                  {.at = [this](float s, float t) { return Palate(s, t, -1); },
                   .outside = [](float, float, Vec3) { return Vec3(0, 1, 0); },
                   .paint = mouthPaint});
+        FaceOutOfTheMouth(jaw, floor, Vec3(0, 0.35f, 1));
 
         const std::vector<float> arc = Steps(0, 1, 2 * detail.lowerHalf);
         const std::vector<float> out = Steps(0, 1, std::max(2, detail.lowerHalf / 2));
@@ -213,6 +217,13 @@ private:
                  {.at = seam, .outside = [](float, float, Vec3) { return Vec3(0, 0, -1); }, .paint = seamPaint});
 
         AddTeeth(body, jaw, detail);
+    }
+
+    /// Turns the normals of a cavity's vertices from `first` on toward its opening, so that it is lit and rimmed as
+    /// seen from in front of the mouth, not edge on. The triangles keep the winding of the true surface.
+    static void FaceOutOfTheMouth(MeshData& mesh, std::uint32_t first, Vec3 opening) {
+        for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+            mesh.vertices[i].normal = glm::normalize(mesh.vertices[i].normal * 0.35f + glm::normalize(opening));
     }
 
     void AddTeeth(MeshData& body, MeshData& jaw, const Detail& detail) {
@@ -271,18 +282,19 @@ private:
         if (_shape.hammer.length <= 0)
             return;
         const BladeShape& hammer = _shape.hammer;
-        const float root = _shape.bodyStart + 0.004f;
+        // The blade is the head's front edge: it starts a little ahead of the body, thin, bowed forward and swept.
+        const float root = _shape.bodyStart - 0.006f;
         _hammer = FinShape{
             .root = root,
             .chord = hammer.width,
             .span = hammer.length / 2 - _trunk.Width(root + hammer.width / 2),
             .angle = 90,
-            .sweep = 8,
-            .tip = 0.75f,
-            .lead = 0.03f,
-            .trail = -0.05f,
+            .sweep = 14,
+            .tip = 0.5f,
+            .lead = 0.07f,
+            .trail = 0.05f,
             .thickness = hammer.thickness / hammer.width,
-            .tipRound = 0.35f,
+            .tipRound = 0.25f,
             .paired = true,
         };
         Fin(_trunk, _hammer, 1).Add(body, detail);
@@ -303,18 +315,20 @@ private:
             return saw.thickness / 2 * (0.55f + 0.45f * std::min(s / saw.length, 1.0f)) *
                    std::sqrt(std::min(1.0f, s / 0.008f));
         };
-        const auto at = [=](float s, float theta) {
+        // Round the thin blade the steps bunch toward its edges, where it turns fastest.
+        const auto at = [=](float s, float b) {
             const float clamped = std::clamp(s, 0.0f, end);
-            return Vec3(halfWidth(clamped) * SignedPow(std::sin(theta), 0.85f),
-                        axis + halfThickness(clamped) * std::cos(theta), 0.5f - s);
+            const float theta = b + 0.4f * std::sin(2 * b);
+            return Vec3(halfWidth(clamped) * std::sin(theta), axis + halfThickness(clamped) * std::cos(theta),
+                        0.5f - s);
         };
-        std::vector<float> along = Steps(0, end, detail.headRings / 2 + 2, 1.4f);
+        std::vector<float> along = Steps(0, end, detail.headRings / 2 + 3, 1.8f);
         AddPatch(body, along, Steps(-PI, PI, detail.upper),
                  {.at = at,
                   .outside = [=](float s, float, Vec3 point) { return point - Vec3(0, axis, 0.5f - (s + 0.02f)); },
                   .paint =
-                      [](Vertex& vertex, float s, float theta) {
-                          vertex.uv = Atlas::Body(s, theta);
+                      [](Vertex& vertex, float s, float b) {
+                          vertex.uv = Atlas::Body(s, b + 0.4f * std::sin(2 * b));
                           vertex.color = Color(1);
                       }});
 

@@ -117,7 +117,7 @@ SharkShape Hammerhead() {
     return {
         .type = SharkType::HammerHeadShark,
         .length = 4,
-        .bodyStart = 0.025f,
+        .bodyStart = 0.03f,
         .width = {.most = 0.062f, .atMost = 0.34f, .point = 0.55f, .stalk = 0.22f},
         .back = {.most = 0.07f, .atMost = 0.35f, .point = 0.6f, .stalk = 0.27f},
         .belly = {.most = 0.062f, .atMost = 0.36f, .point = 0.6f, .stalk = 0.2f},
@@ -127,7 +127,7 @@ SharkShape Hammerhead() {
         .mouth =
             {.front = 0.085f, .joint = 0.135f, .jointDepth = 0.6f, .teeth = 12, .toothSize = 0.11f, .toothWidth = 0.6f},
         .gills = 0.17f,
-        .hammer = {.length = 0.25f, .width = 0.07f, .thickness = 0.017f},
+        .hammer = {.length = 0.25f, .width = 0.075f, .thickness = 0.011f},
         .skin = {.back = Rgb(0x6b6652),
                  .belly = Rgb(0xebe7dc),
                  .flank = Rgb(0x8f876e),
@@ -139,12 +139,12 @@ SharkShape Hammerhead() {
 
 SharkShape Tiger() {
     Fins fins;
-    fins.dorsal = {.root = 0.3f, .chord = 0.11f, .span = 0.1f, .sweep = 34, .tip = 0.05f, .lead = 0.1f, .trail = 0.2f};
+    fins.dorsal = {.root = 0.28f, .chord = 0.11f, .span = 0.1f, .sweep = 34, .tip = 0.05f, .lead = 0.1f, .trail = 0.2f};
     fins.upperLobe = {.root = 0.79f,
-                      .chord = 0.075f,
-                      .span = 0.13f,
-                      .sweep = 58,
-                      .tip = 0.05f,
+                      .chord = 0.07f,
+                      .span = 0.125f,
+                      .sweep = 61,
+                      .tip = 0.03f,
                       .lead = 0.04f,
                       .trail = 0.2f,
                       .thickness = 0.14f,
@@ -153,11 +153,11 @@ SharkShape Tiger() {
     return {
         .type = SharkType::TigerShark,
         .length = 4.5f,
-        .width = {.most = 0.085f, .atMost = 0.3f, .point = 0.36f, .stalk = 0.18f},
-        .back = {.most = 0.085f, .atMost = 0.34f, .point = 0.42f, .stalk = 0.24f},
-        .belly = {.most = 0.08f, .atMost = 0.35f, .point = 0.45f, .stalk = 0.2f},
-        .snoutLift = 0.012f,
-        .headSquareness = 2.4f,
+        .width = {.most = 0.088f, .atMost = 0.28f, .point = 0.3f, .stalk = 0.17f},
+        .back = {.most = 0.086f, .atMost = 0.33f, .point = 0.36f, .stalk = 0.24f},
+        .belly = {.most = 0.082f, .atMost = 0.35f, .point = 0.4f, .stalk = 0.2f},
+        .snoutLift = 0.01f,
+        .headSquareness = 2.8f,
         .fins = fins.All(),
         .mouth =
             {.front = 0.035f, .joint = 0.12f, .jointDepth = 0.55f, .teeth = 13, .toothSize = 0.12f, .toothWidth = 0.9f},
@@ -336,8 +336,8 @@ SharkShape Whale() {
     return {
         .type = SharkType::WhaleShark,
         .length = 12,
-        .width = {.most = 0.095f, .atMost = 0.3f, .point = 0.3f, .stalk = 0.2f},
-        .back = {.most = 0.088f, .atMost = 0.42f, .point = 0.58f, .stalk = 0.24f},
+        .width = {.most = 0.1f, .atMost = 0.2f, .point = 0.2f, .stalk = 0.2f},
+        .back = {.most = 0.09f, .atMost = 0.42f, .point = 0.55f, .stalk = 0.24f},
         .belly = {.most = 0.075f, .atMost = 0.36f, .point = 0.45f, .stalk = 0.18f},
         .snoutLift = 0,
         .headSquareness = 3,
@@ -348,8 +348,8 @@ SharkShape Whale() {
                   .joint = 0.07f,
                   .jointDepth = 0.2f,
                   .frontDepth = 0.1f,
-                  .teeth = 36,
-                  .rows = 3,
+                  .teeth = 30,
+                  .rows = 2,
                   .toothSize = 0.02f,
                   .toothWidth = 0.6f,
                   .gape = 26},
@@ -383,9 +383,9 @@ SharkShape Bull() {
     return {
         .type = SharkType::BullShark,
         .length = 3,
-        .width = {.most = 0.092f, .atMost = 0.32f, .point = 0.4f, .stalk = 0.2f},
-        .back = {.most = 0.095f, .atMost = 0.34f, .point = 0.42f, .stalk = 0.24f},
-        .belly = {.most = 0.09f, .atMost = 0.36f, .point = 0.46f, .stalk = 0.2f},
+        .width = {.most = 0.1f, .atMost = 0.3f, .point = 0.36f, .stalk = 0.19f},
+        .back = {.most = 0.102f, .atMost = 0.33f, .point = 0.38f, .stalk = 0.23f},
+        .belly = {.most = 0.1f, .atMost = 0.36f, .point = 0.42f, .stalk = 0.19f},
         .snoutLift = 0.012f,
         .fins = fins.All(),
         .mouth = {.front = 0.045f,
@@ -409,10 +409,28 @@ SharkShape Megalodon() {
     SharkShape shape = GreatWhite();
     shape.type = SharkType::Megalodon;
     shape.length = 16;
-    shape.width = {.most = 0.11f, .atMost = 0.34f, .point = 0.45f, .stalk = 0.2f};
-    shape.back = {.most = 0.11f, .atMost = 0.35f, .point = 0.46f, .stalk = 0.22f};
-    shape.belly = {.most = 0.108f, .atMost = 0.37f, .point = 0.5f, .stalk = 0.2f};
-    shape.headSquareness = 2.2f;
+    shape.width = {.most = 0.125f, .atMost = 0.32f, .point = 0.4f, .stalk = 0.19f};
+    shape.back = {.most = 0.12f, .atMost = 0.33f, .point = 0.42f, .stalk = 0.21f};
+    shape.belly = {.most = 0.12f, .atMost = 0.36f, .point = 0.46f, .stalk = 0.19f};
+    shape.headSquareness = 2.3f;
+    for (FinShape& fin : shape.fins) {
+        // Bigger fins for the bigger body: a taller dorsal, broad pectorals and a wide crescent.
+        if (fin.root > 0.3f && fin.root < 0.4f) {
+            fin = {.root = 0.31f,
+                   .chord = 0.14f,
+                   .span = 0.13f,
+                   .sweep = 28,
+                   .tip = 0.07f,
+                   .lead = 0.08f,
+                   .trail = 0.1f,
+                   .thickness = 0.13f};
+        } else if (fin.paired && fin.angle < 130) {
+            fin.span = 0.19f;
+            fin.chord = 0.11f;
+        } else if (fin.root > 0.8f) {
+            fin.span *= 1.12f;
+        }
+    }
     shape.mouth = {.front = 0.04f,
                    .joint = 0.17f,
                    .jointDepth = 0.55f,

@@ -76,8 +76,8 @@ public:
     Color Body(float s, float theta) const {
         const float degrees = std::abs(theta) * 180 / PI;
         const int side = theta < 0 ? 1 : 0;
-        // The pale belly reaches higher under the head and lower along the tail stalk.
-        float border = _skin.border + 8 * (1 - Smoothstep(0.05f, 0.25f, s)) - 22 * Smoothstep(0.7f, 0.92f, s);
+        // The dark back reaches lower down the head and round the tail stalk.
+        float border = _skin.border + 8 * (1 - Smoothstep(0.05f, 0.25f, s)) + 22 * Smoothstep(0.7f, 0.92f, s);
         border += _skin.ragged * (Fractal(s * 45, static_cast<float>(side) * 5.3f, 3) - 0.5f) * 2;
         border += _skin.ragged * 0.4f * (Noise(s * 160, static_cast<float>(side) * 3.1f, 4) - 0.5f);
         Color color = Shade(degrees, border);

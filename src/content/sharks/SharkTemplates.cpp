@@ -89,7 +89,7 @@ const Assets& AssetsOf(SharkType type) {
     assets.material = std::make_shared<const Engine::Material>(Engine::Material{
         .kind = Engine::Material::Kind::Skin,
         .texture = std::make_shared<const Engine::Texture>(std::move(model.skin)),
-        .gloss = 0.65f,
+        .gloss = 0.3f,
     });
     model.skin = {};
     assets.measures = std::move(model);

@@ -183,6 +183,10 @@ void WorldPainter::PrepareShadowMap(int resolution) {
 }
 
 void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context) {
+    // All at once, as the first scene with a camera starts, rather than a hitch whenever a kind first comes into view.
+    if (!_shaders.front())
+        for (int variant = 0; variant < VARIANT_COUNT; ++variant)
+            ShaderFor(variant);
     const WaterMaterial& water = *camera.Water();
     const Transform& eye = camera.Object().Transform();
     const Vec3 sunDirection = glm::normalize(water.sunDirection);

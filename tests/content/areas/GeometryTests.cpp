@@ -85,6 +85,36 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
         {"column", [] { return Column({}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
         {"broken column", [] { return Column({.broken = true}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
         {"arch", [] { return Arch({}); }, {{-5.5f, 0, -1}, {5.5f, 9.5f, 1}}, 300},
+        {"barrel",
+         [] {
+             return Barrel(1, {0.3f, 0.2f, 0.1f});
+         },
+         {{-0.55f, -0.05f, -0.45f}, {0.55f, 0.8f, 0.45f}},
+         300},
+        {"anchor",
+         [] {
+             return Anchor({0.2f, 0.15f, 0.1f});
+         },
+         {{-1.7f, -0.01f, -1.3f}, {1.7f, 0.5f, 1.3f}},
+         300},
+        {"boat ribs",
+         [] {
+             return BoatRibs(2, 7, {0.3f, 0.2f, 0.1f});
+         },
+         {{-3.7f, -0.5f, -1.8f}, {3.7f, 2, 1.8f}},
+         900},
+        {"sea fan",
+         [] {
+             return SeaFan(3, 1.2f, {0.6f, 0.2f, 0.5f});
+         },
+         {{-0.1f, -0.06f, -1.2f}, {0.1f, 1.5f, 1.2f}},
+         120},
+        {"sponges",
+         [] {
+             return Sponges(4, 1, {0.7f, 0.5f, 0.2f});
+         },
+         {{-0.6f, -0.06f, -0.6f}, {0.6f, 1.1f, 0.6f}},
+         500},
         {"rubble",
          [] {
              return Rubble(3, 4, 10, {0.5f, 0.5f, 0.5f});

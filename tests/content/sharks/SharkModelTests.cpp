@@ -85,7 +85,7 @@ TEST_P(EverySpecies, IsFiniteSmoothAndAsLongAsItsAdultLength) {
             std::min({glm::dot(a.normal, b.normal), glm::dot(b.normal, c.normal), glm::dot(c.normal, a.normal)});
         sharp += least < std::cos(glm::radians(30.0f));
     }
-    EXPECT_GT(skin, close.TriangleCount() / 2);
+    EXPECT_GT(skin, close.TriangleCount() / 3);
     EXPECT_LT(sharp, skin / 40) << "triangles whose corners disagree by more than 30°";
 }
 
@@ -94,10 +94,10 @@ TEST_P(EverySpecies, StaysWithinEachLevelsTriangleBudget) {
     std::array<int, LOD_COUNT> triangles{};
     for (int level = 0; level < LOD_COUNT; ++level)
         triangles[level] = model.body[level].TriangleCount() + model.jaw[level].TriangleCount();
-    // Fifteen sharks in view at the middle level leave room under 80,000 for fifty fish and the area.
-    EXPECT_LE(triangles[0], 26'000);
-    EXPECT_LE(triangles[1], 3'500);
-    EXPECT_LE(triangles[2], 900);
+    // Fifteen sharks in view at the middle level, and again for their shadows, stay well under 80,000.
+    EXPECT_LE(triangles[0], 16'000);
+    EXPECT_LE(2 * 15 * triangles[1], 80'000);
+    EXPECT_LE(triangles[2], 650);
     EXPECT_GT(triangles[0], 3 * triangles[1]);
     EXPECT_GT(triangles[1], 2 * triangles[2]);
 }

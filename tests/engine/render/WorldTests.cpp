@@ -148,6 +148,27 @@ TEST_F(WorldTest, RenderersThatShareAMeshAndAMaterialAreDrawnTogether) {
     EXPECT_EQ(stats.draws, 4) << "An uneven scale and another material each draw on their own";
 }
 
+TEST_F(WorldTest, WhatCastsAShadowDarkensWhatIsBelowItOnlyWhileShadowsAreOn) {
+    camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.sunDirection = {0, -1, 0}, .lightShafts = 0}));
+    cameraObject.Transform().SetRotation(glm::angleAxis(glm::radians(20.0f), Vec3(1, 0, 0)));
+    Place(Ground(60, 4, false), std::make_shared<Material>(Material{.castsShadow = false}), {0, 0, 10});
+    Object& box = Place(Box(Vec3(1.5f)), std::make_shared<Material>(), {0, 3, 10});
+    const Vec2 below = Vec2(camera.WorldToScreenPoint({0, 0, 10}));
+    const Vec2 aside = Vec2(camera.WorldToScreenPoint({3, 0, 10}));
+    const auto brightness = [](glm::ivec3 color) { return color.r + color.g + color.b; };
+
+    for (const bool shadows : {true, false}) {
+        RenderPipeline::SetDefault(
+            std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.caustics = false, .shadows = shadows}));
+        box.SetActive(true);
+        const Bitmap shaded = Draw();
+        box.SetActive(false);
+        const Bitmap open = Draw();
+        EXPECT_EQ(brightness(At(shaded, below)) < brightness(At(open, below)) - 30, shadows) << shadows;
+        EXPECT_NEAR(brightness(At(shaded, aside)), brightness(At(open, aside)), 6) << shadows;
+    }
+}
+
 TEST_F(WorldTest, EveryKindOfMaterialDrawsOnceAndInstanced) {
     using enum Material::Kind;
     const Bitmap empty = Draw();
