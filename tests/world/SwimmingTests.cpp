@@ -172,8 +172,8 @@ protected:
     std::ostringstream output;
 };
 
-TEST_F(Swimming, SharksGlideInTheLagoonForThreeMinutes) {
-    constexpr double MINUTES = 3;
+TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
+    constexpr double MINUTES = 5;
     const auto player = Start(1);
     // More than the lagoon holds, so that the school meets a mouth or two in a short run: the first five species,
     // newborn and adult. The giants are left to the long run.
