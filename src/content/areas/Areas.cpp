@@ -444,33 +444,41 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
 }
 
-/// Stone slabs over a rectangle of the floor, cracked apart and tilted, some missing: an old street or plaza.
-void Paving(Scenery& scenery, const SandField& field, Scatter& scatter, Vec2 from, Vec2 to, float slab) {
-    for (float z = from.y; z < to.y; z += slab)
-        for (float x = from.x; x < to.x; x += slab) {
-            if (scatter.Range(0, 1) < 0.3f)
-                continue;
-            const Vec3 size{slab * scatter.Range(0.8f, 0.95f), scatter.Range(0.2f, 0.35f),
-                            slab * scatter.Range(0.8f, 0.95f)};
-            const auto shade = static_cast<int>(scatter.Range(0, 2.99f));
-            scenery.Place("slab",
-                          CachedLods(fmt::format("slab {:.1f} {}", slab, shade), {{0, 0.01f}},
-                                     [&](int) {
-                                         return Box(
-                                             Vec3(slab * 0.9f, 0.3f, slab * 0.9f),
-                                             {Vec3(0.5f, 0.5f, 0.46f) * (0.8f + 0.1f * static_cast<float>(shade)), 1});
-                                     }),
-                          scenery.Materials().stone, Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.2f),
-                          Yaw(scatter.Range(-6, 6)) * AxisAngle({1, 0, 0.3f}, scatter.Range(-3, 3)),
-                          size / Vec3(slab * 0.9f, 0.3f, slab * 0.9f));
-        }
+/// Stone slabs over a rectangle of the floor, cracked apart and tilted, some missing: an old street or plaza. Each
+/// band of 8 m along z is one piece, so that it culls without a draw for every slab.
+void Paving(Scenery& scenery, const SandField& field, Vec2 from, Vec2 to, float slab, std::string_view key) {
+    constexpr float BAND = 8;
+    for (float band = from.y; band < to.y; band += BAND) {
+        const Vec3 middle = Scenery::OnFloor(field, {(from.x + to.x) / 2, band + BAND / 2});
+        // Drawn from a seed of the band's own, since the mesh is made only once for the run.
+        const auto build = [&] {
+            Scatter scatter(static_cast<std::uint32_t>(band * 7 + 1000));
+            MeshBuilder slabs;
+            for (float z = band; z < std::min(band + BAND, to.y); z += slab)
+                for (float x = from.x; x < to.x; x += slab) {
+                    if (scatter.Range(0, 1) < 0.3f)
+                        continue;
+                    const Vec3 size{slab * scatter.Range(0.8f, 0.95f), scatter.Range(0.2f, 0.35f),
+                                    slab * scatter.Range(0.8f, 0.95f)};
+                    const Vec3 at = Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.2f) - middle;
+                    slabs.Append(
+                        Box(size, {Vec3(0.5f, 0.5f, 0.46f) * scatter.Range(0.8f, 1.0f), 1}),
+                        Placement(at, Yaw(scatter.Range(-6, 6)) * AxisAngle({1, 0, 0.3f}, scatter.Range(-3, 3))));
+                }
+            return slabs;
+        };
+        scenery.Place(
+            "paving",
+            CachedLods(fmt::format("{} paving {:.0f}", key, band), {{0, 0.02f}}, [&](int) { return build(); }),
+            scenery.Materials().stone, middle);
+    }
 }
 
 // The ruins: columns and arches of a drowned city in teal dusk.
 void DressRuins(Scenery& scenery, const SandField& field) {
     Scatter scatter(41);
     // A broken avenue under the swimming boxes, lined by colonnades that close in toward a temple beyond them.
-    Paving(scenery, field, scatter, {-7, 8}, {7, 54}, 1.7f);
+    Paving(scenery, field, {-7, 8}, {7, 54}, 1.7f, "ruins");
     for (int i = 0; i < 8; ++i) {
         const float z = 10 + 6.5f * static_cast<float>(i);
         const float x = z < 28 ? 7.5f : 10.5f;

@@ -58,7 +58,7 @@ const Color THROAT{0.02f, 0.004f, 0.006f, 1};
 /// The inside of the mouth: gums at the lips, darker inward, nearly black deep at the back.
 Color MouthColor(float fromLip, float toBack) {
     const Color inner = glm::mix(GUM, MOUTH, Smoothstep(0.06f, 0.3f, fromLip));
-    return glm::mix(inner, THROAT, Smoothstep(0.3f, 0.95f, std::max(toBack, fromLip * 0.8f)));
+    return glm::mix(inner, THROAT, Smoothstep(0.25f, 0.95f, toBack * (0.55f + 0.45f * fromLip)));
 }
 
 class Builder {
@@ -247,8 +247,11 @@ private:
         for (int row = 0; row < rows; ++row) {
             const float rowScale = 1 - 0.22f * static_cast<float>(row);
             for (int k = 0; k < count; ++k) {
-                const float along = 0.04f + (static_cast<float>(k) + 0.5f + 0.3f * static_cast<float>(row % 2)) /
-                                                static_cast<float>(count) * 0.86f;
+                const float along = 0.015f + (static_cast<float>(k) + 0.5f + 0.3f * static_cast<float>(row % 2)) /
+                                                 static_cast<float>(count) * 0.89f;
+                // The rows behind the first leave the narrow front of the mouth to it.
+                if (row > 0 && along < 0.12f)
+                    continue;
                 const auto at = std::ranges::lower_bound(lengths, along * lengths.back());
                 const float s = stations[static_cast<std::size_t>(at - lengths.begin())];
                 const float height = _mouth.toothSize * jawLength * rowScale * (1 - 0.45f * along);

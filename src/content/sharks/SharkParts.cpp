@@ -306,7 +306,7 @@ Vec3 Fin::Surface(float span, float round) const {
     };
     const float t = std::clamp(span, 0.0f, 1.0f);
     const float length = glm::length(Planform(t, 1) - Planform(t, 0));
-    const float flare = 1 + 1.2f * std::pow(1 - t, 4.0f);
+    const float flare = 1 + 0.7f * std::pow(1 - t, 4.0f);
     const float half = length * _shape.thickness * foil(chord) * flare;
     return Middle(span, chord) + _thicknessAxis * (std::sin(angle) >= 0 ? half : -half);
 }

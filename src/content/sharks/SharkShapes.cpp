@@ -409,9 +409,9 @@ SharkShape Megalodon() {
     SharkShape shape = GreatWhite();
     shape.type = SharkType::Megalodon;
     shape.length = 16;
-    shape.width = {.most = 0.125f, .atMost = 0.32f, .point = 0.4f, .stalk = 0.19f};
-    shape.back = {.most = 0.12f, .atMost = 0.33f, .point = 0.42f, .stalk = 0.21f};
-    shape.belly = {.most = 0.12f, .atMost = 0.36f, .point = 0.46f, .stalk = 0.19f};
+    shape.width = {.most = 0.122f, .atMost = 0.33f, .point = 0.46f, .stalk = 0.19f};
+    shape.back = {.most = 0.118f, .atMost = 0.34f, .point = 0.48f, .stalk = 0.21f};
+    shape.belly = {.most = 0.118f, .atMost = 0.37f, .point = 0.52f, .stalk = 0.19f};
     shape.headSquareness = 2.3f;
     for (FinShape& fin : shape.fins) {
         // Bigger fins for the bigger body: a taller dorsal, broad pectorals and a wide crescent.

@@ -111,7 +111,9 @@ public:
             const Vec2 fine = at / 0.011f;
             const Vec2 inFine = fine - glm::floor(fine) - 0.5f;
             const float spot = head ? Band(glm::length(inFine), 0.22f) : Band(glm::length(inCell), 0.24f);
-            const float mark = std::max(lines * 0.8f, spot) * upper * Smoothstep(0.02f, 0.06f, s);
+            // The lines are fainter than the spots, and both fade here and there.
+            const float fade = 0.6f + 0.4f * Noise(s * 50, degrees / 12, 12);
+            const float mark = std::max(lines * 0.5f, spot * 0.9f) * fade * upper * Smoothstep(0.02f, 0.06f, s);
             color = glm::mix(color, _skin.mark, mark);
             break;
         }

@@ -117,7 +117,8 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     }
 
     Fit(_world, size, samples);
-    Clear(_world->Framebuffer());
+    // Not cleared: each camera clears the depth and its backdrop covers every pixel that nothing else does.
+    glBindFramebuffer(GL_FRAMEBUFFER, _world->Framebuffer());
     DrawPasses(_world->Framebuffer(), {.size = size}, true, stats);
     const RenderTarget* picture = &*_world;
     if (_world->Samples() > 1) {

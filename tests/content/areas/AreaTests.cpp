@@ -95,6 +95,26 @@ TEST_F(Areas, LeaveEveryBoughtSpeciesAPathWellUnderTheSurfaceAndInFrontOfTheCame
     }
 }
 
+TEST_F(Areas, LookTheSameEachTimeTheyAreBuilt) {
+    // Meshes are made once for the run; the second build of an area must still place everything where the first did.
+    const auto layout = [](std::string_view name) {
+        const AreaSetting& area = Instantiate(name);
+        std::vector<std::pair<const Mesh*, Vec3>> pieces;
+        for (const MeshRenderer* renderer : area.Object().FindAll<MeshRenderer>())
+            pieces.emplace_back(renderer->Lods()[0].mesh.get(), renderer->Object().Transform().Position());
+        area.Object().Destroy();
+        return pieces;
+    };
+    for (const std::string_view name : AREA_TEMPLATES) {
+        SCOPED_TRACE(name);
+        const auto first = layout(name);
+        Step();
+        EXPECT_GT(first.size(), 50u);
+        EXPECT_EQ(first, layout(name));
+        Step();
+    }
+}
+
 TEST_F(Areas, DrawFewEnoughTrianglesInEveryDirectionForTheSharksAndFish) {
     Object& backgroundRoot = NewObject("background");
     const Background background = AddBackground(backgroundRoot);
