@@ -1,7 +1,9 @@
 #include "app/AppInitializer.h"
 
+#include "ads/AdManager.h"
 #include "app/CloudServicesManager.h"
 #include "app/GameProviders.h"
+#include "app/LocalNotificationRegistrar.h"
 #include "data/save/SaveAgent.h"
 #include "data/serialize/JsonResolver.h"
 #include "data/user/UserData.h"
@@ -12,6 +14,9 @@
 #include "framework/ui/dialogs/MessageBoxProvider.h"
 #include "framework/ui/scene/SceneTransition.h"
 #include "platform/FontSettingCache.h"
+#include "platform/GraphicSettingManager.h"
+
+#include <exception>
 
 namespace Vantor::AppInitializer {
 namespace {
@@ -30,6 +35,20 @@ T& InstantiatePersistent(std::string_view resourcePath) {
     return object.Get<T>();
 }
 
+void ApplyQualitySetting() {
+    // A level that the manager cannot apply leaves the quality as it is.
+    try {
+        UserSettingData& setting = UserData::Instance().Setting();
+        GraphicsQualityType quality = setting.GraphicsQualityType();
+        if (quality == GraphicsQualityType::NotDetermined) {
+            quality = DeviceOptimizer::DefaultQualityType();
+            setting.UpdateGraphicsQualitySetting(quality);
+        }
+        GraphicSettingManager::Instance()->Apply(quality);
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 void OnInitializeBeforeSceneLoad() {
@@ -42,9 +61,18 @@ void OnInitializeBeforeSceneLoad() {
     InstantiatePersistent<MessageBoxProvider>(ResourcePath::UI::MESSAGE_BOX_PROVIDER);
     InstantiatePersistent<SceneTransition>(ResourcePath::UI::SCENE_TRANSITION);
     InstantiatePersistent<AudioManager>(ResourcePath::UI::AUDIO_MANAGER);
+    InstantiatePersistent<AdManager>(ResourcePath::AD_MANAGER);
+    LocalNotificationRegistrar& notifications =
+        InstantiatePersistent<LocalNotificationRegistrar>(ResourcePath::LOCAL_NOTIFICATION_REGISTRAR);
+    InstantiatePersistent<GraphicSettingManager>(ResourcePath::GRAPHIC_SETTING_MANAGER);
     Engine::Stage::KeptRoot().AddChild("SaveAgent").Add<SaveAgent>();
 
     CloudServicesManager::Initialize();
+    ApplyQualitySetting();
+
+    // They are planned again when the game next goes to the background.
+    if (UserData::Instance().Tutorial().IsFinished())
+        notifications.ClearAllNotifications();
 }
 
 } // namespace Vantor::AppInitializer

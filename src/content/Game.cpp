@@ -6,7 +6,9 @@
 #include "content/areas/Areas.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
+#include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
+#include "content/screens/RewardScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
@@ -20,6 +22,8 @@ void RegisterContent() {
     RegisterSound();
     Quality::Register();
     RegisterMessageBoxes();
+    RegisterRewardScreens();
+    RegisterHouseAds();
     RegisterScenes();
     RegisterAreas();
     RegisterSharks();

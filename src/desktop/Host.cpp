@@ -11,13 +11,21 @@ Engine::AudioDevice OpenAudio(Engine::AudioOutput output) {
     return Engine::AudioDevice(output);
 }
 
+Reminders::Delivery ReminderDelivery(const std::filesystem::path& dataFolder) {
+    return {.dataFolder = dataFolder,
+            .program = std::filesystem::read_symlink("/proc/self/exe"),
+            .icon = Environment::ResourceFolder() / "Sprites/pictures/default_icon.png"};
+}
+
 } // namespace
 
 Host::Host(const Options& options)
     : _device(options.device), _application(Environment::Settings(), options.dataFolder, options.open),
       _plugin(options.picturesFolder), _analytics(options.dataFolder), _crashFile(options.dataFolder),
       _remoteConfig({.url = _application.Settings().remoteConfigUrl}, options.dataFolder),
-      _audio(OpenAudio(options.sound)),
+      _adNetwork({.screen = options.device.screen, .dpi = options.device.dpi}),
+      _notifications(ReminderDelivery(options.dataFolder), options.armsReminders),
+      _storeReview(_application.Settings().packageId), _audio(OpenAudio(options.sound)),
       _runtime({.resourceFolder = Environment::ResourceFolder(),
                 .seed = options.seed,
                 .onError = [this, onError = options.onError](const std::string& message) {

@@ -7,7 +7,10 @@
 #include "desktop/services/DesktopDevice.h"
 #include "desktop/services/DesktopKeyboard.h"
 #include "desktop/services/DesktopMobileServices.h"
+#include "desktop/services/DesktopNotifications.h"
 #include "desktop/services/DesktopPlugin.h"
+#include "desktop/services/DesktopStoreReview.h"
+#include "desktop/services/HouseAdNetwork.h"
 #include "desktop/services/HttpRemoteConfig.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +30,8 @@ public:
         std::function<std::filesystem::path()> picturesFolder;
         /// Told of each exception that escapes the game's code, after the crash file.
         Engine::Errors::Handler onError;
+        /// Whether the system's timer is armed for the reminders; only the real game does.
+        bool armsReminders = false;
     };
 
     explicit Host(const Options& options);
@@ -39,6 +44,8 @@ public:
     bool WantsToQuit() const { return _application.WantsToQuit(); }
     bool HasFailed() const { return _application.HasFailed(); }
 
+    HouseAdNetwork& AdNetwork() { return _adNetwork; }
+
 private:
     DesktopDevice _device;
     DesktopKeyboard _keyboard;
@@ -49,6 +56,9 @@ private:
     CurlHttpClient _http;
     HttpRemoteConfig _remoteConfig;
     DesktopMobileServices _mobileServices;
+    HouseAdNetwork _adNetwork;
+    DesktopNotifications _notifications;
+    DesktopStoreReview _storeReview;
     Engine::AudioDevice _audio;
     /// Last, so that the game ends while every service is still there.
     Engine::Runtime _runtime;

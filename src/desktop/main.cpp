@@ -1,5 +1,6 @@
 #include "content/Game.h"
 #include "desktop/services/Clocks.h"
+#include "desktop/services/Reminders.h"
 #include "desktop/system/CommandLine.h"
 #include "desktop/system/DataFolder.h"
 #include "desktop/system/Environment.h"
@@ -16,11 +17,26 @@ using namespace Desktop;
 struct Options {
     std::optional<Engine::Size> size;
     std::string dataFolder;
+    bool deliverReminders = false;
 };
 
+std::filesystem::path DataFolderOf(const Options& options) {
+    return options.dataFolder.empty() ? Environment::DefaultDataFolder()
+                                      : std::filesystem::absolute(options.dataFolder);
+}
+
+/// What the system's timer runs, beside a game that may or may not be open: it takes the plan's lock, not the save's.
+int DeliverReminders(const Options& options) {
+    const std::filesystem::path folder = DataFolderOf(options);
+    Reminders::Deliver({.dataFolder = folder,
+                        .program = std::filesystem::read_symlink("/proc/self/exe"),
+                        .icon = Environment::ResourceFolder() / "Sprites/pictures/default_icon.png"},
+                       SystemClock().UnixTime());
+    return 0;
+}
+
 int Play(const Options& options) {
-    const DataFolder dataFolder(options.dataFolder.empty() ? Environment::DefaultDataFolder()
-                                                           : std::filesystem::path(options.dataFolder));
+    const DataFolder dataFolder(DataFolderOf(options));
     Window window(Window::Kind::OnDisplay, options.size);
     const SystemClock clock;
     Host host({
@@ -34,6 +50,7 @@ int Play(const Options& options) {
         .open = OpenWithSystem,
         .picturesFolder = Environment::PicturesFolder,
         .onError = [](const std::string& message) { fmt::print(stderr, "korrino: {}\n", message); },
+        .armsReminders = true,
     });
 
     Vantor::StartGame();
@@ -49,5 +66,8 @@ int main(int argc, char** argv) {
     AddSizeOption(commandLine, options.size, "The window's size (default: the largest 9:16 that suits the display)");
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save lives (default: ~/.local/share/korrino)")
         ->type_name("DIR");
-    return RunProgram(commandLine, argc, argv, [&] { return Play(options); });
+    commandLine.add_flag(Reminders::DELIVER_OPTION, options.deliverReminders,
+                         "Show the reminders that are due and wait for the next (the system's timer runs this)");
+    return RunProgram(commandLine, argc, argv,
+                      [&] { return options.deliverReminders ? DeliverReminders(options) : Play(options); });
 }

@@ -151,7 +151,7 @@ TEST_F(Widgets, AListRecyclesItsRowsAndScrollsByFlingAndWheel) {
     EXPECT_LE(view->Content().Object().Children().size(), 9u);
 
     list->ResetItems(2);
-    EXPECT_EQ(Run("wait 0.02\ntexts"), "<0>\n<1>\n");
+    EXPECT_THAT(Run("wait 0.02\ntexts"), testing::EndsWith("\n<0>\n<1>\n")) << "after the banner's";
 }
 
 TEST_F(Widgets, AFieldEditsByCharacterWithSelectionAndClipboard) {

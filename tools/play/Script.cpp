@@ -10,6 +10,7 @@
 #include "play/Screens.h"
 #include "play/Sheets.h"
 #include "play/Tank.h"
+#include "play/WatchAd.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +95,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"type", [](Player& player, Arguments& args) { Type(player, args.Text()); }},
     {"until", [](Player& player, Arguments& args) { RunUntil(player, args.Word()); }},
     {"wait", [](Player& player, Arguments& args) { player.Wait(args.Seconds()); }},
+    {"watch-ad", [](Player& player, Arguments&) { WatchAd(player); }},
 };
 
 void RunLine(Player& player, std::string_view line) {

@@ -1,10 +1,13 @@
 #include "content/scenes/SceneTemplates.h"
 
+#include "ads/AdManager.h"
 #include "app/Launcher.h"
+#include "app/LocalNotificationRegistrar.h"
 #include "content/kit/Motion.h"
 #include "content/scenes/HomeWorld.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/core/Scenes.h"
+#include "engine/services/Application.h"
 #include "framework/core/ResourcePath.h"
 #include "framework/ui/input/EmptyGraphics.h"
 #include "framework/ui/scene/SceneTransition.h"
@@ -47,6 +50,13 @@ void BuildLoadingView(Object& root) {
                                               .hideSeconds = Theme::SCENE_FADE_SECONDS}));
 }
 
+void BuildAdManager(Object& root) {
+    root.Add<AdManager>(AdManager::Wiring{.banner = root.Add<BannerAd>(),
+                                          .interstitial = root.Add<InterstitialAd>(),
+                                          .video = root.Add<VideoAd>(),
+                                          .sdkKey = Application::Current().Settings().adKey});
+}
+
 void BuildSceneTransition(Object& root) {
     root.Add<SceneTransition>(SceneTransition::Wiring{.defaultLoadTemplate = {"SceneLoadingView", BuildLoadingView}});
 }
@@ -57,6 +67,9 @@ void RegisterScenes() {
     Scenes::Register("Launcher", BuildLauncher);
     Scenes::Register("Home", BuildHome);
     Template::Register(ResourcePath::UI::SCENE_TRANSITION, BuildSceneTransition);
+    Template::Register(ResourcePath::AD_MANAGER, BuildAdManager);
+    Template::Register(ResourcePath::LOCAL_NOTIFICATION_REGISTRAR,
+                       [](Object& root) { root.Add<LocalNotificationRegistrar>(); });
 }
 
 } // namespace Vantor

@@ -24,6 +24,10 @@ bool Input::WasBackPressed() {
     return Current()._back;
 }
 
+bool Input::TakeBack() {
+    return std::exchange(Current()._back, false);
+}
+
 std::span<const Keystroke> Input::Keystrokes() {
     return Current()._keystrokes;
 }

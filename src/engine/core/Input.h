@@ -64,6 +64,8 @@ public:
     /// The fingers that are down or were lifted in this frame, oldest first.
     static std::span<const Touch> Touches();
     static bool WasBackPressed();
+    /// Claims this frame's press of the back key: code that asks after this sees none.
+    static bool TakeBack();
     static std::span<const Keystroke> Keystrokes();
 
     /// Claims this frame's turn of the mouse wheel. A turn that nobody claims becomes a two-finger pinch.

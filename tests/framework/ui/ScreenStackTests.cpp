@@ -194,11 +194,12 @@ TEST_F(Screens, OneClickShutsEveryButtonForAFifthOfASecondButNotItsSound) {
 }
 
 TEST_F(Screens, ATapBesideAWindowIsItsBackKeyButADragOrATapOnItIsNot) {
+    // Beside it at the top, where no banner lies.
     OpenShop({.enableBackByTouchOutside = false});
-    EXPECT_EQ(Run("touch 5 5\nscreens\nback\nuntil Home"), "Shop\n");
+    EXPECT_EQ(Run("touch 5 955\nscreens\nback\nuntil Home"), "Shop\n");
     OpenShop();
-    EXPECT_EQ(Run("drag 5 5 5 300\ntouch 270 480\nscreens"), "Shop\n");
-    Run("touch 5 5\nuntil Home");
+    EXPECT_EQ(Run("drag 5 955 5 655\ntouch 270 480\nscreens"), "Shop\n");
+    Run("touch 5 955\nuntil Home");
 }
 
 TEST_F(Screens, TheBackKeyGoesToTheTopScreenAtRestAndOtherwiseToTheScene) {

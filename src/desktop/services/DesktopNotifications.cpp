@@ -1,0 +1,71 @@
+#include "desktop/services/DesktopNotifications.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace Desktop {
+
+using nlohmann::json;
+
+DesktopNotifications::Settings DesktopNotifications::Read() const {
+    Settings settings;
+    std::ifstream file(_delivery.dataFolder / CHANNELS_FILE);
+    const json document = file ? json::parse(file, nullptr, false) : json();
+    if (!document.is_object())
+        return settings;
+    settings.isPermitted = document.value("permitted", false);
+    for (const json& channel : document.value("channels", json::array()))
+        if (channel.is_object() && channel.value("id", json()).is_string())
+            settings.channels.push_back({.id = channel["id"],
+                                         .name = channel.value("name", ""),
+                                         .importance = channel.value("importance", 0),
+                                         .description = channel.value("description", "")});
+    return settings;
+}
+
+void DesktopNotifications::Write(const Settings& settings) const {
+    json channels = json::array();
+    for (const Channel& channel : settings.channels)
+        channels.push_back({{"id", channel.id},
+                            {"name", channel.name},
+                            {"importance", channel.importance},
+                            {"description", channel.description}});
+    std::ofstream(_delivery.dataFolder / CHANNELS_FILE, std::ios::trunc)
+        << json{{"channels", channels}, {"permitted", settings.isPermitted}}.dump() << '\n';
+}
+
+std::vector<Engine::Notifications::Channel> DesktopNotifications::Channels() const {
+    return Read().channels;
+}
+
+void DesktopNotifications::RegisterChannel(const Channel& channel) {
+    Settings settings = Read();
+    std::erase_if(settings.channels, [&](const Channel& old) { return old.id == channel.id; });
+    settings.channels.push_back(channel);
+    Write(settings);
+}
+
+bool DesktopNotifications::IsPermitted() const {
+    return Read().isPermitted;
+}
+
+Engine::Task<bool> DesktopNotifications::RequestPermission() {
+    Settings settings = Read();
+    settings.isPermitted = true;
+    Write(settings);
+    return Engine::Task<bool>::Completed(true);
+}
+
+void DesktopNotifications::Send(const Notification& notification, const std::string&) {
+    Reminders::ChangePlan(_delivery, _armsTimer, [&](std::vector<Reminders::Reminder>& plan) {
+        plan.push_back({.fireAt = notification.fireTime, .title = notification.title, .text = notification.text});
+    });
+}
+
+void DesktopNotifications::CancelAll() {
+    Reminders::ChangePlan(_delivery, _armsTimer, [](std::vector<Reminders::Reminder>& plan) { plan.clear(); });
+}
+
+} // namespace Desktop

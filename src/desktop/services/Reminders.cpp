@@ -1,0 +1,112 @@
+#include "desktop/services/Reminders.h"
+
+#include "desktop/system/Command.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Desktop::Reminders {
+namespace {
+
+using nlohmann::json;
+using std::filesystem::path;
+
+/// Each data folder has timers of its own, named after a digest of its path that stays the same from build to build.
+std::string UnitPrefix(const path& dataFolder) {
+    std::uint32_t hash = 2'166'136'261u;
+    for (const unsigned char c : dataFolder.string())
+        hash = (hash ^ c) * 16'777'619u;
+    return fmt::format("korrino-reminders-{:08x}", hash);
+}
+
+} // namespace
+
+std::vector<Reminder> ReadPlan(const path& dataFolder) {
+    std::ifstream file(dataFolder / PLAN_FILE);
+    if (!file)
+        return {};
+    const json document = json::parse(file, nullptr, false);
+    std::vector<Reminder> plan;
+    if (!document.is_array())
+        return plan;
+    for (const json& entry : document) {
+        if (!entry.is_object() || !entry.value("fire_at", json()).is_number_integer())
+            continue;
+        plan.push_back({.fireAt = entry["fire_at"].get<std::int64_t>(),
+                        .title = entry.value("title", ""),
+                        .text = entry.value("text", "")});
+    }
+    return plan;
+}
+
+int Deliver(const Delivery& delivery, std::int64_t now) {
+    const Detail::PlanLock lock(delivery.dataFolder);
+    std::vector<Reminder> plan = ReadPlan(delivery.dataFolder);
+    const auto due = std::ranges::stable_partition(plan, [now](const Reminder& r) { return r.fireAt > now; });
+    const std::vector<Reminder> shown(due.begin(), due.end());
+    plan.erase(due.begin(), due.end());
+    // Dropped first, so that a failure to show one never shows it twice.
+    Detail::WritePlan(delivery.dataFolder, plan);
+    for (const Reminder& reminder : shown) {
+        std::vector<std::string> arguments = {"notify-send", "--app-name=Korrino"};
+        if (!delivery.icon.empty())
+            arguments.push_back("--icon=" + delivery.icon.string());
+        arguments.insert(arguments.end(), {"--", reminder.title, reminder.text});
+        Command::Run(std::move(arguments));
+    }
+    Detail::Arm(delivery, Detail::FirstTime(plan));
+    return static_cast<int>(shown.size());
+}
+
+namespace Detail {
+
+PlanLock::PlanLock(const path& dataFolder)
+    : _descriptor(open((dataFolder / "notifications.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (_descriptor >= 0)
+        flock(_descriptor, LOCK_EX);
+}
+
+PlanLock::~PlanLock() {
+    if (_descriptor >= 0)
+        close(_descriptor); // Which drops the lock.
+}
+
+void WritePlan(const path& dataFolder, const std::vector<Reminder>& plan) {
+    json document = json::array();
+    for (const Reminder& reminder : plan)
+        document.push_back({{"fire_at", reminder.fireAt}, {"title", reminder.title}, {"text", reminder.text}});
+    const path file = dataFolder / PLAN_FILE;
+    const path temporary = dataFolder / (std::string(PLAN_FILE) + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << document.dump() << '\n';
+        if (!out)
+            return;
+    }
+    std::error_code ignored;
+    std::filesystem::rename(temporary, file, ignored);
+}
+
+std::int64_t FirstTime(const std::vector<Reminder>& plan) {
+    const auto first = std::ranges::min_element(plan, {}, &Reminder::fireAt);
+    return first == plan.end() ? 0 : first->fireAt;
+}
+
+void Arm(const Delivery& delivery, std::int64_t fireAt) {
+    const std::string prefix = UnitPrefix(delivery.dataFolder);
+    Command::Run({"systemctl", "--user", "stop", "--quiet", prefix + "-*.timer"});
+    if (fireAt == 0)
+        return;
+    Command::Run({"systemd-run", "--user", "--quiet", "--collect", fmt::format("--unit={}-{}", prefix, fireAt),
+                  fmt::format("--on-calendar=@{}", fireAt), "--timer-property=AccuracySec=1s", "--",
+                  delivery.program.string(), DELIVER_OPTION, "--data-dir", delivery.dataFolder.string()});
+}
+
+} // namespace Detail
+} // namespace Desktop::Reminders
