@@ -101,9 +101,9 @@ void main() {
     vec3 side = normalize(cross(axis, top - cameraPosition.xyz));
     vec3 world = top + side * local.x * parameters.x * (1.0 + local.y * 0.6) + axis * local.y * instancePlace.w;
     worldNormal = side;
-    // Seen end on, a band would show as a thin bright line.
+    // Seen end on, a band would show as a thin bright line, and many would pile up toward the sun.
     float endOn = abs(dot(normalize(world - cameraPosition.xyz), axis));
-    color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn * endOn));
+    color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn));
 #elif defined(PARTICLE)
     vec3 centre = (model * vec4(instancePlace.xyz, 1.0)).xyz;
     vec3 world = centre + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
@@ -261,7 +261,7 @@ void main() {
     float near = smoothstep(2.0, 12.0, away);
     // Each shaft brightens and fades slowly on its own, as the waves above it focus the light.
     float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + color.a * 40.0);
-    float light = across * across * fade * fade * near * color.a * shimmer * cameraUp.w * 0.8;
+    float light = across * across * fade * fade * near * color.a * shimmer * cameraUp.w * 0.7;
     result = Output(sunColor.rgb * shallowColor.rgb * light * Transmission(away), 1.0);
 #elif defined(GLOW)
     vec4 base = Base();

@@ -247,8 +247,8 @@ private:
         for (int row = 0; row < rows; ++row) {
             const float rowScale = 1 - 0.22f * static_cast<float>(row);
             for (int k = 0; k < count; ++k) {
-                const float along = 0.015f + (static_cast<float>(k) + 0.5f + 0.3f * static_cast<float>(row % 2)) /
-                                                 static_cast<float>(count) * 0.89f;
+                const float along = (static_cast<float>(k) + 0.5f + 0.3f * static_cast<float>(row % 2)) /
+                                    static_cast<float>(count) * 0.89f;
                 // The rows behind the first leave the narrow front of the mouth to it.
                 if (row > 0 && along < 0.12f)
                     continue;

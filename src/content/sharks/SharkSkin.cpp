@@ -78,8 +78,10 @@ public:
         const int side = theta < 0 ? 1 : 0;
         // The dark back reaches lower down the head and round the tail stalk.
         float border = _skin.border + 8 * (1 - Smoothstep(0.05f, 0.25f, s)) + 22 * Smoothstep(0.7f, 0.92f, s);
-        border += _skin.ragged * (Fractal(s * 45, static_cast<float>(side) * 5.3f, 3) - 0.5f) * 2;
-        border += _skin.ragged * 0.4f * (Noise(s * 160, static_cast<float>(side) * 3.1f, 4) - 0.5f);
+        if (_skin.ragged > 0) {
+            border += _skin.ragged * (Fractal(s * 45, static_cast<float>(side) * 5.3f, 3) - 0.5f) * 2;
+            border += _skin.ragged * 0.4f * (Noise(s * 160, static_cast<float>(side) * 3.1f, 4) - 0.5f);
+        }
         Color color = Shade(degrees, border);
         const float upper = 1 - Smoothstep(border - _skin.softness, border + _skin.softness, degrees);
         // A metre-like measure round the body, so that markings keep their shape.
@@ -118,18 +120,8 @@ public:
             break;
         }
         case Marking::Scars: {
-            float scar = 0;
-            for (const Scar& line : _scars) {
-                const Vec2 along = line.to - line.from;
-                const float t = std::clamp(glm::dot(at - line.from, along) / glm::dot(along, along), 0.0f, 1.0f);
-                scar = std::max(scar, Band(glm::length(at - line.from - along * t), line.width * (1 - 0.6f * t)));
-            }
-            const Vec2 mirrored{at.x + 0.31f, -at.y};
-            for (const Scar& line : _scars) {
-                const Vec2 along = line.to - line.from;
-                const float t = std::clamp(glm::dot(mirrored - line.from, along) / glm::dot(along, along), 0.0f, 1.0f);
-                scar = std::max(scar, 0.7f * Band(glm::length(mirrored - line.from - along * t), line.width));
-            }
+            // The same rakes, shifted, on the other flank.
+            const float scar = std::max(Scars(at), 0.7f * Scars({at.x + 0.31f, -at.y}));
             color = glm::mix(color, _skin.mark, scar * 0.75f);
             break;
         }
@@ -140,7 +132,7 @@ public:
         }
         }
 
-        color *= 0.95f + 0.1f * Fractal(s * 90, degrees / 7, 11);
+        color *= 0.95f + 0.1f * Noise(s * 90, degrees / 7, 11);
         color = Gills(color, s, degrees);
         color = Nostrils(color, s, degrees);
         // The furrow that runs back from the corner of the mouth.
@@ -153,6 +145,20 @@ public:
     }
 
 private:
+    float Scars(Vec2 at) const {
+        float scar = 0;
+        for (const Scar& line : _scars) {
+            const Vec2 along = line.to - line.from;
+            const Vec2 from = at - line.from;
+            // Most scars are far from most points.
+            if (std::abs(from.x) > 0.085f || std::abs(from.y) > 0.085f)
+                continue;
+            const float t = std::clamp(glm::dot(from, along) / glm::dot(along, along), 0.0f, 1.0f);
+            scar = std::max(scar, Band(glm::length(from - along * t), line.width * (1 - 0.6f * t)));
+        }
+        return scar;
+    }
+
     Color Gills(Color color, float s, float degrees) const {
         const Color slit{0.06f, 0.05f, 0.06f, 1};
         for (int i = 0; i < 5; ++i) {

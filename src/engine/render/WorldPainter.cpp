@@ -71,6 +71,15 @@ float Hash(int x, int z, int salt) {
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
+/// The sphere grown by as far as the vertex shader moves the mesh: a swimming body's wave and bend, a plant's sway.
+Sphere Moving(Sphere sphere, const Material& material, Vec4 parameters) {
+    if (material.kind == Material::Kind::Skin)
+        sphere.radius *= 1 + 2 * (std::abs(parameters.y) + 0.35f * std::abs(parameters.z));
+    else if (material.kind == Material::Kind::Foliage)
+        sphere.radius += std::abs(parameters.y);
+    return sphere;
+}
+
 glm::mat4 ModelMatrix(const Transform& transform) {
     return glm::scale(glm::translate(glm::mat4(1), transform.Position()) * glm::mat4_cast(transform.Rotation()),
                       transform.Scale());
@@ -309,7 +318,8 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         if (!material || lods.empty() || !lods.front().mesh || !isSeen(renderer->Object()))
             continue;
         const glm::mat4 model = ModelMatrix(renderer->Object().Transform());
-        const Sphere sphere = BoundingSphere(lods.front().mesh->Bounds(), model);
+        const Sphere sphere =
+            Moving(BoundingSphere(lods.front().mesh->Bounds(), model), *material, renderer->Parameters());
         const float distance = glm::distance(eye, sphere.center);
         const bool inView = isInView(sphere, distance);
         const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere);
@@ -365,8 +375,9 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const int first = static_cast<int>(_instances.size());
         Vec3 middle{0};
         for (const InstancedRenderer::Instance& instance : renderer->Instances()) {
-            const Sphere sphere{instance.position + instance.rotation * (centre * instance.scale),
-                                radius * std::abs(instance.scale)};
+            const Sphere sphere = Moving(
+                {instance.position + instance.rotation * (centre * instance.scale), radius * std::abs(instance.scale)},
+                *material, instance.parameters);
             if (!isInView(sphere, glm::distance(eye, sphere.center)))
                 continue;
             const Quat& q = instance.rotation;
