@@ -162,7 +162,8 @@ float Caustics(vec2 p) {
     float t = Seconds() * 0.6;
     float light = 0.0;
     float layers = sunColor.w;
-    for (float layer = 0.0; layer < layers; layer += 1.0) {
+    // With one layer, the finer one.
+    for (float layer = 2.0 - layers; layer < 2.0; layer += 1.0) {
         vec2 q = p * (0.9 + layer * 0.63) + layer * vec2(3.1, 1.7);
         q += 0.55 * vec2(sin(q.y * 1.3 + t), cos(q.x * 1.1 - t * 0.8));
         q += 0.35 * vec2(sin(q.y * 2.1 - t * 1.3), cos(q.x * 1.9 + t * 1.1));

@@ -19,6 +19,9 @@ namespace {
 constexpr GLuint FRAME_BINDING = 0;
 constexpr int PICTURE_UNIT = 0;
 constexpr int SHADOW_UNIT = 1;
+/// A soft shadow shows only an outline, which a lighter level draws as well: casters pick their level as if this much
+/// of their height were on the screen.
+constexpr float SHADOW_DETAIL = 0.3f;
 
 constexpr const char* VARIANT_NAMES[] = {"LIT",
                                          "SKIN",
@@ -352,8 +355,7 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
             else
                 push(item);
         }
-        // A shadow shows the outline only, which a lighter level draws as well.
-        const int shadowLevel = ChooseLod(lods, screenHeight * 0.5f, pipeline.lodBias);
+        const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias);
         if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
             item.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
             if (batched)
