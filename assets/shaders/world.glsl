@@ -101,9 +101,9 @@ void main() {
     vec3 side = normalize(cross(axis, top - cameraPosition.xyz));
     vec3 world = top + side * local.x * parameters.x * (1.0 + local.y * 0.6) + axis * local.y * instancePlace.w;
     worldNormal = side;
-    // Seen end on, a band would show as a thin bright line.
+    // Seen end on, a band would show as a thin bright line, and many would pile up toward the sun.
     float endOn = abs(dot(normalize(world - cameraPosition.xyz), axis));
-    color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn * endOn));
+    color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn));
 #elif defined(PARTICLE)
     vec3 centre = (model * vec4(instancePlace.xyz, 1.0)).xyz;
     vec3 world = centre + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
@@ -162,7 +162,8 @@ float Caustics(vec2 p) {
     float t = Seconds() * 0.6;
     float light = 0.0;
     float layers = sunColor.w;
-    for (float layer = 0.0; layer < layers; layer += 1.0) {
+    // With one layer, the finer one.
+    for (float layer = 2.0 - layers; layer < 2.0; layer += 1.0) {
         vec2 q = p * (0.9 + layer * 0.63) + layer * vec2(3.1, 1.7);
         q += 0.55 * vec2(sin(q.y * 1.3 + t), cos(q.x * 1.1 - t * 0.8));
         q += 0.35 * vec2(sin(q.y * 2.1 - t * 1.3), cos(q.x * 1.9 + t * 1.1));
@@ -261,7 +262,7 @@ void main() {
     float near = smoothstep(2.0, 12.0, away);
     // Each shaft brightens and fades slowly on its own, as the waves above it focus the light.
     float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + color.a * 40.0);
-    float light = across * across * fade * fade * near * color.a * shimmer * cameraUp.w * 0.8;
+    float light = across * across * fade * fade * near * color.a * shimmer * cameraUp.w * 0.7;
     result = Output(sunColor.rgb * shallowColor.rgb * light * Transmission(away), 1.0);
 #elif defined(GLOW)
     vec4 base = Base();

@@ -3,6 +3,7 @@
 //     KORRINO_LONG_SWIM=2 build/world_tests --gtest_filter='Swimming.*'
 #include "content/Game.h"
 #include "data/master/MasterData.h"
+#include "data/user/UserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
@@ -64,6 +65,9 @@ protected:
             std::make_unique<Play::Player>(Play::Player::Options{.seed = seed, .unixTime = 1'800'000'000}, output);
         StartGame();
         Run(*player, "until Home");
+        // So that the tanks hold what the test puts in them and no more.
+        UserData::Instance().Tutorial().UpdateFlag(UserTutorialData::End);
+        UserData::Instance().GetCurrentArea()->RemoveAllSharks();
         return player;
     }
 
@@ -118,6 +122,10 @@ protected:
                     shark.anchoredAt = now;
                 } else if (now - shark.anchoredAt > STUCK_SECONDS) {
                     ++report.stuck;
+                    if (report.stuck <= 12)
+                        std::printf("  stuck: species %d, length %.1f m, at %.1f %.1f %.1f, idle %d\n",
+                                    static_cast<int>(view.SharkType()), length, at.x, at.y, at.z,
+                                    view.Animator().Float(SharkView::AnimationKey::MOVE_SPEED) == 0 ? 1 : 0);
                     shark.anchoredAt = now;
                 }
 
@@ -164,10 +172,12 @@ protected:
     std::ostringstream output;
 };
 
-TEST_F(Swimming, SharksGlideInTheLagoonForTwoMinutes) {
-    constexpr double MINUTES = 2;
+TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
+    constexpr double MINUTES = 5;
     const auto player = Start(1);
-    const SwimReport report = Swim(*player, 0, 6, MINUTES);
+    // More than the lagoon holds, so that the school meets a mouth or two in a short run: the first five species,
+    // newborn and adult. The giants are left to the long run.
+    const SwimReport report = Swim(*player, 0, 10, MINUTES);
     Print(0, 1, MINUTES, report);
     ExpectGliding(report);
 }

@@ -305,6 +305,10 @@ void DressKelp(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 40; ++i)
         scenery.Boulder(field, Anywhere(scatter, 4, 60), scatter.Range(0.5f, 2.2f),
                         50 + static_cast<std::uint32_t>(i % 6), cobble, scatter.Range(0, 360));
+    // Cobbles strewn over the near floor, where the holdfasts grip.
+    for (int i = 0; i < 70; ++i)
+        scenery.Boulder(field, Anywhere(scatter, 4, 26), scatter.Range(0.25f, 0.8f),
+                        50 + static_cast<std::uint32_t>(i % 6), cobble, scatter.Range(0, 360));
     for (int i = 0; i < 14; ++i)
         scenery.Boulder(field, Somewhere(scatter, 10, 60, 2), scatter.Range(2.5f, 5),
                         56 + static_cast<std::uint32_t>(i % 4), cobble, scatter.Range(0, 360));
@@ -329,7 +333,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     // The stern half lies under the giants' box, heeled over toward the camera so that its open hold shows, its
     // broken end to the right.
     const HullOptions stern{.seed = 3};
-    const Quat sternTurn = Yaw(15) * AxisAngle({1, 0, 0}, -50);
+    const Quat sternTurn = Yaw(15) * AxisAngle({1, 0, 0}, -28);
     Object& hull = scenery.Place("hull", CachedLods("hull stern", {{0, 0}}, [&](int) { return Hull(stern); }),
                                  scenery.Materials().wood, Scenery::OnFloor(field, {-8, 45}, 0.6f), sternTurn);
     const float endX = stern.length * stern.breakAt;
@@ -359,11 +363,11 @@ void DressWreck(Scenery& scenery, const SandField& field) {
 
     Scatter scatter(31);
     // Planks and crates spilled from the hold, in a trail from the stern toward the camera.
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 10; ++i) {
         const float t = scatter.Range(0, 1);
-        const Vec2 at = glm::mix(Vec2(6, 38), Vec2(1, 12), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
+        const Vec2 at = glm::mix(Vec2(6, 40), Vec2(1, 20), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
         const bool crate = i % 4 == 0;
-        const Vec3 size = crate ? Vec3(1.1f) : Vec3(scatter.Range(2, 4), 0.12f, 0.3f);
+        const Vec3 size = crate ? Vec3(1.1f) : Vec3(scatter.Range(2, 4), 0.08f, 0.22f);
         scenery.Place(fmt::format("plank {}", i),
                       CachedLods(fmt::format("plank {}", crate), {{0, 0.01f}},
                                  [&](int) {
@@ -586,7 +590,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
-    const SpireOptions spire{.rings = 26, .sides = 18, .color = {0.2f, 0.21f, 0.27f}, .topColor = {0.34f, 0.32f, 0.4f}};
+    const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.3f, 0.31f, 0.4f}, .topColor = {0.45f, 0.43f, 0.55f}};
     const GlowOptions glow{};
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
     // Spires close on both sides of the lane, then a forest of them all around.
@@ -609,7 +613,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
                           CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0), {{0, 0.004f}},
                                      [&](int) { return GlowPolyps(look); }),
                           scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
-                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.2f, 2.2f)));
+                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.6f, 3)));
             ++i;
         }
     };
@@ -618,7 +622,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 7;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 10);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 22);
     }
     // Beyond the giants, spires in view on both sides of the lane.
     const Vec3 ahead[] = {{-9, 60, 44}, {12, 66, 52}, {-22, 72, 38}, {3, 84, 58}, {-15, 48, 26}, {17, 46, 30}};
@@ -627,7 +631,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 6.5f;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 8);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 14);
     }
     for (int i = 0; i < 14; ++i) {
         SpireOptions look = spire;
@@ -709,21 +713,21 @@ AreaPlan Plan(std::string_view name) {
     if (name == "1")
         return {.key = "kelp",
                 .surfaceY = 30,
-                .water = water({.shallowColor = {0.36f, 0.52f, 0.24f},
-                                .deepColor = {0.01f, 0.05f, 0.035f},
-                                .absorption = {0.09f, 0.022f, 0.045f},
+                .water = water({.shallowColor = {0.36f, 0.46f, 0.32f},
+                                .deepColor = {0.02f, 0.045f, 0.04f},
+                                .absorption = {0.07f, 0.025f, 0.03f},
                                 .fogDensity = 0.01f,
                                 .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
                                 .sunColor = {1.35f, 1.15f, 0.6f},
-                                .ambientColor = {0.1f, 0.16f, 0.08f},
+                                .ambientColor = {0.1f, 0.13f, 0.09f},
                                 .caustics = 0.8f,
                                 .lightShafts = 1,
                                 .lightDepth = 36}),
                 .sand = {.seed = 2,
                          .duneHeight = 0.5f,
                          .rippleHeight = 0.025f,
-                         .color = {0.3f, 0.26f, 0.17f},
-                         .troughColor = {0.22f, 0.19f, 0.12f}},
+                         .color = {0.26f, 0.21f, 0.13f},
+                         .troughColor = {0.19f, 0.15f, 0.09f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 .dress = DressKelp};

@@ -67,7 +67,8 @@ MeshBuilder Hull(const HullOptions& options) {
     };
 
     const auto strake = [&](int column) {
-        return 0.85f + 0.15f * Hash01(options.seed, static_cast<std::uint32_t>(column / 2));
+        // Planks of unequal weathering, a darker seam between each.
+        return column % 2 == 0 ? 0.55f : 0.8f + 0.25f * Hash01(options.seed, static_cast<std::uint32_t>(column / 2));
     };
     // Outer shell, then inner shell.
     for (int shell = 0; shell < 2; ++shell) {
@@ -79,7 +80,7 @@ MeshBuilder Hull(const HullOptions& options) {
                 const float x = rowX(row, column);
                 const Vec3 position = section(x, a, inset);
                 const float low = shell == 0 ? 0.55f + 0.45f * std::clamp(position.y / 1.5f, 0.0f, 1.0f)
-                                             : 0.35f + 0.2f * std::clamp(position.y / options.depth, 0.0f, 1.0f);
+                                             : 0.25f + 0.2f * std::clamp(position.y / options.depth, 0.0f, 1.0f);
                 hull.Add({.position = position, .color = {options.woodColor * strake(column) * low, 1}});
             }
         const std::size_t firstIndex = hull.indices.size();
@@ -135,6 +136,16 @@ MeshBuilder Hull(const HullOptions& options) {
     }
 
     Scatter scatter(options.seed + 17);
+    // Frames inside the hold, from the stern to the break.
+    for (float x = 1.2f; x < endX - 2.6f; x += 1.5f) {
+        std::vector<Vec3> path;
+        std::vector<float> radii;
+        for (int i = 0; i < 9; ++i) {
+            path.push_back(section(x, static_cast<float>(i) / 4 - 1, thickness + 0.08f));
+            radii.push_back(0.1f);
+        }
+        hull.Append(Tube(path, radii, {.sides = 4, .capStart = true, .color = {options.woodColor * 0.75f, 1}}));
+    }
     // Ribs standing out past the broken planks.
     for (int rib = 0; rib < 4; ++rib) {
         const float x = endX - 2.2f + static_cast<float>(rib) * 1.1f;

@@ -19,6 +19,9 @@ namespace {
 constexpr GLuint FRAME_BINDING = 0;
 constexpr int PICTURE_UNIT = 0;
 constexpr int SHADOW_UNIT = 1;
+/// A soft shadow shows only an outline, which a lighter level draws as well: casters pick their level as if this much
+/// of their height were on the screen.
+constexpr float SHADOW_DETAIL = 0.3f;
 
 constexpr const char* VARIANT_NAMES[] = {"LIT",
                                          "SKIN",
@@ -69,6 +72,15 @@ float Hash(int x, int z, int salt) {
     h *= 0x5bd1e995u;
     h ^= h >> 15;
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+/// The sphere grown by as far as the vertex shader moves the mesh: a swimming body's wave and bend, a plant's sway.
+Sphere Moving(Sphere sphere, const Material& material, Vec4 parameters) {
+    if (material.kind == Material::Kind::Skin)
+        sphere.radius *= 1 + 2 * (std::abs(parameters.y) + 0.35f * std::abs(parameters.z));
+    else if (material.kind == Material::Kind::Foliage)
+        sphere.radius += std::abs(parameters.y);
+    return sphere;
 }
 
 glm::mat4 ModelMatrix(const Transform& transform) {
@@ -309,7 +321,8 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         if (!material || lods.empty() || !lods.front().mesh || !isSeen(renderer->Object()))
             continue;
         const glm::mat4 model = ModelMatrix(renderer->Object().Transform());
-        const Sphere sphere = BoundingSphere(lods.front().mesh->Bounds(), model);
+        const Sphere sphere =
+            Moving(BoundingSphere(lods.front().mesh->Bounds(), model), *material, renderer->Parameters());
         const float distance = glm::distance(eye, sphere.center);
         const bool inView = isInView(sphere, distance);
         const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere);
@@ -342,8 +355,7 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
             else
                 push(item);
         }
-        // A shadow shows the outline only, which a lighter level draws as well.
-        const int shadowLevel = ChooseLod(lods, screenHeight * 0.5f, pipeline.lodBias);
+        const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias);
         if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
             item.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
             if (batched)
@@ -365,8 +377,9 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const int first = static_cast<int>(_instances.size());
         Vec3 middle{0};
         for (const InstancedRenderer::Instance& instance : renderer->Instances()) {
-            const Sphere sphere{instance.position + instance.rotation * (centre * instance.scale),
-                                radius * std::abs(instance.scale)};
+            const Sphere sphere = Moving(
+                {instance.position + instance.rotation * (centre * instance.scale), radius * std::abs(instance.scale)},
+                *material, instance.parameters);
             if (!isInView(sphere, glm::distance(eye, sphere.center)))
                 continue;
             const Quat& q = instance.rotation;
