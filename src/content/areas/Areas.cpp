@@ -380,10 +380,27 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 30; ++i)
         scenery.Boulder(field, Anywhere(scatter, 5, 60), scatter.Range(0.8f, 3.5f),
                         70 + static_cast<std::uint32_t>(i % 6), rock, scatter.Range(0, 360));
-    // Reefs of rock, near behind the camera and far all around.
-    for (int i = 0; i < 10; ++i)
-        scenery.Boulder(field, Somewhere(scatter, 14, 40, 3, 180, 110), scatter.Range(4, 9),
-                        76 + static_cast<std::uint32_t>(i % 4), rock, scatter.Range(0, 360));
+    // Reefs of rock all round the camera, long low ridges grown over with fans and sponges.
+    const RockOptions ridge{.roughness = 0.45f,
+                            .stretch = {2.4f, 0.6f, 1},
+                            .color = {0.22f, 0.22f, 0.25f},
+                            .topColor = {0.3f, 0.32f, 0.3f}};
+    const Vec3 fanTints[] = {{0.8f, 0.3f, 0.55f}, {0.9f, 0.55f, 0.25f}, {0.55f, 0.35f, 0.8f}};
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at = Somewhere(scatter, 14, 42, 5, 180, 160);
+        const float size = scatter.Range(5, 10);
+        const float yaw = scatter.Range(0, 360);
+        scenery.Boulder(field, at, size, 76 + static_cast<std::uint32_t>(i % 4), ridge, yaw);
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 on = at + Vec2(scatter.Range(-0.5f, 0.5f), scatter.Range(-0.3f, 0.3f)) * size;
+            const auto variant = static_cast<std::uint32_t>((i + k) % 3);
+            scenery.Place("fan",
+                          CachedLods(fmt::format("fan {}", variant), {{0, 0.008f}},
+                                     [&](int) { return SeaFan(variant, 1.2f, fanTints[variant]); }),
+                          scenery.Materials().foliage, Scenery::OnFloor(field, on, -size * 0.18f),
+                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1, 1.8f)), 0.06f);
+        }
+    }
     for (int i = 0; i < 12; ++i)
         scenery.Boulder(
             field, Somewhere(scatter, 45, 95, 8), scatter.Range(9, 20), 80 + static_cast<std::uint32_t>(i % 4),
