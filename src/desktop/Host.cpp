@@ -23,7 +23,7 @@ Host::Host(const Options& options)
     : _device(options.device), _application(Environment::Settings(), options.dataFolder, options.open),
       _plugin(options.picturesFolder), _analytics(options.dataFolder), _crashFile(options.dataFolder),
       _remoteConfig({.url = _application.Settings().remoteConfigUrl}, options.dataFolder),
-      _adNetwork({.screen = options.device.screen, .dpi = options.device.dpi}),
+      _afterFrame(options.afterFrame), _adNetwork({.screen = options.device.screen, .dpi = options.device.dpi}),
       _notifications(ReminderDelivery(options.dataFolder), options.armsReminders),
       _storeReview(_application.Settings().packageId), _audio(OpenAudio(options.sound)),
       _runtime({.resourceFolder = Environment::ResourceFolder(),
@@ -37,6 +37,8 @@ void Host::Step(std::chrono::nanoseconds elapsed) {
     _http.Poll();
     _runtime.Step(elapsed);
     Engine::AudioDevice::Current().Update();
+    if (_afterFrame)
+        _afterFrame();
 }
 
 void Host::SetPaused(bool paused) {

@@ -32,6 +32,8 @@ public:
         Engine::Errors::Handler onError;
         /// Whether the system's timer is armed for the reminders; only the real game does.
         bool armsReminders = false;
+        /// Called after each frame.
+        std::function<void()> afterFrame;
     };
 
     explicit Host(const Options& options);
@@ -56,6 +58,7 @@ private:
     CurlHttpClient _http;
     HttpRemoteConfig _remoteConfig;
     DesktopMobileServices _mobileServices;
+    std::function<void()> _afterFrame;
     HouseAdNetwork _adNetwork;
     DesktopNotifications _notifications;
     DesktopStoreReview _storeReview;

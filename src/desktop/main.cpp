@@ -5,6 +5,7 @@
 #include "desktop/system/DataFolder.h"
 #include "desktop/system/Environment.h"
 #include "desktop/window/WindowLoop.h"
+#include "engine/core/Scenes.h"
 
 #include <fmt/core.h>
 
@@ -18,6 +19,7 @@ struct Options {
     std::optional<Engine::Size> size;
     std::string dataFolder;
     bool deliverReminders = false;
+    bool quitAtHome = false;
 };
 
 std::filesystem::path DataFolderOf(const Options& options) {
@@ -51,6 +53,11 @@ int Play(const Options& options) {
         .picturesFolder = Environment::PicturesFolder,
         .onError = [](const std::string& message) { fmt::print(stderr, "korrino: {}\n", message); },
         .armsReminders = true,
+        .afterFrame =
+            [&options] {
+                if (options.quitAtHome && Engine::Scenes::CurrentName() == "Home")
+                    Engine::Application::Current().Quit();
+            },
     });
 
     Vantor::StartGame();
@@ -68,6 +75,7 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     commandLine.add_flag(Reminders::DELIVER_OPTION, options.deliverReminders,
                          "Show the reminders that are due and wait for the next (the system's timer runs this)");
+    commandLine.add_flag("--quit-at-home", options.quitAtHome, "Leave as soon as Home is on screen, to time the start");
     return RunProgram(commandLine, argc, argv,
                       [&] { return options.deliverReminders ? DeliverReminders(options) : Play(options); });
 }

@@ -6,7 +6,9 @@
 #include "world/SharkSizeType.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {

@@ -590,7 +590,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
-    const SpireOptions spire{.rings = 26, .sides = 18, .color = {0.2f, 0.21f, 0.27f}, .topColor = {0.34f, 0.32f, 0.4f}};
+    const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.3f, 0.31f, 0.4f}, .topColor = {0.45f, 0.43f, 0.55f}};
     const GlowOptions glow{};
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
     // Spires close on both sides of the lane, then a forest of them all around.
@@ -613,7 +613,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
                           CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0), {{0, 0.004f}},
                                      [&](int) { return GlowPolyps(look); }),
                           scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
-                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.2f, 2.2f)));
+                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.6f, 3)));
             ++i;
         }
     };
@@ -622,7 +622,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 7;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 10);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 22);
     }
     // Beyond the giants, spires in view on both sides of the lane.
     const Vec3 ahead[] = {{-9, 60, 44}, {12, 66, 52}, {-22, 72, 38}, {3, 84, 58}, {-15, 48, 26}, {17, 46, 30}};
@@ -631,7 +631,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 6.5f;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 8);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 14);
     }
     for (int i = 0; i < 14; ++i) {
         SpireOptions look = spire;

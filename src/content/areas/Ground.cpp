@@ -229,8 +229,8 @@ MeshBuilder Spire(const SpireOptions& options) {
         for (int side = 0; side <= sides; ++side) {
             const float angle = TAU * static_cast<float>(side % sides) / static_cast<float>(sides);
             const Vec3 around{std::cos(angle), 0, std::sin(angle)};
-            const Vec3 sample = around * 1.4f + Vec3(0, y / options.baseRadius * 0.5f, 0);
-            const float bumps = Fractal(sample, options.seed, 4);
+            const Vec3 sample = around * 2.2f + Vec3(0, y / options.baseRadius * 0.9f, 0);
+            const float bumps = Fractal(sample, options.seed, 5);
             const float crack = 1 - std::min(1.0f, std::abs(Noise(sample * 2.2f, options.seed + 5)) * 5);
             // Ribs running up the rock, where softer layers between them wore away.
             const float rib =

@@ -205,22 +205,25 @@ MeshBuilder Kelp(const KelpOptions& options) {
         constexpr int BLADE_POINTS = 4;
         const float spacing = std::max(options.bladeSpacing, 0.1f);
         float angle = scatter.Range(0, TAU);
+        // The current that every blade of the plant trails in.
+        const Vec3 current = Vec3(0.6f, 0, 0.25f);
         for (float y = 1.2f; y < height - 0.5f; y += spacing * scatter.Range(0.8f, 1.2f)) {
             const float t = y / height;
             const Vec3 root = stalkAt(t);
             angle += GOLDEN_ANGLE;
             const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-            const float length = scatter.Range(0.7f, 1.15f) * options.bladeScale;
-            const float rise = scatter.Range(0.55f, 0.85f);
+            const float length = scatter.Range(0.9f, 1.5f) * options.bladeScale;
+            const float rise = scatter.Range(0.7f, 1.0f);
             Vec3 spine[BLADE_POINTS];
             float widths[BLADE_POINTS];
             Color colors[BLADE_POINTS];
             const float shade = scatter.Range(0.8f, 1.15f);
             for (int i = 0; i < BLADE_POINTS; ++i) {
                 const float s = static_cast<float>(i) / static_cast<float>(BLADE_POINTS - 1);
-                // Out from the stipe, then curling up along the current.
-                spine[i] = root + out * (length * s * (1 - rise * s * 0.6f)) + Vec3(0, length * rise * s * s, 0);
-                widths[i] = 0.26f * options.bladeScale * (i == 0 ? 0.25f : i == BLADE_POINTS - 1 ? 0.35f : 1.0f);
+                // Out from the stipe, then streaming up and away with the current.
+                spine[i] = root + (out * (1 - rise * s * 0.6f) + current * s) * (length * s) +
+                           Vec3(0, length * rise * s * s, 0);
+                widths[i] = 0.2f * options.bladeScale * (i == 0 ? 0.3f : i == BLADE_POINTS - 1 ? 0.25f : 1.0f);
                 colors[i] = Color(glm::mix(options.bladeColor, options.tipColor, s * 0.7f + 0.3f * t) * shade, 1);
             }
             kelp.Append(Ribbon(spine, widths, glm::cross(Vec3(0, 1, 0), out) + Vec3(0, 0.3f, 0), colors));

@@ -3,8 +3,11 @@
 #include "content/areas/Background.h"
 #include "data/master/MasterData.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Culling.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/core/Layer.h"
 #include "framework/core/ResourcePath.h"
 #include "support/GameTest.h"
 #include "world/AreaSetting.h"
@@ -92,6 +95,39 @@ TEST_F(Areas, LeaveEveryBoughtSpeciesAPathWellUnderTheSurfaceAndInFrontOfTheCame
         };
         EXPECT_LT(nearest(SharkType::SawShark), nearest(SharkType::TigerShark));
         EXPECT_LT(nearest(SharkType::TigerShark), nearest(SharkType::Megalodon));
+    }
+}
+
+TEST_F(Areas, StandOnSolidGroundWithSwimmingBoxesClearOfRock) {
+    const auto solid = static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle());
+    for (const std::string_view name : AREA_TEMPLATES) {
+        SCOPED_TRACE(name);
+        AreaSetting& area = Instantiate(name);
+        Step();
+        // The floor under the camera is ground, not empty water.
+        std::array<RaycastHit, 1> hits;
+        const Vec3 eye = area.DefaultCameraTransform().Position();
+        ASSERT_EQ(Physics::RaycastNonAlloc(eye, {0, -1, 0}, hits, 60, solid), 1);
+        EXPECT_EQ(hits[0].collider->Object().Layer(), Layer::Ground());
+        // Sharks find room to swim in every box.
+        for (const SharkPath* path : area.SharkPaths()) {
+            int free = 0, samples = 0;
+            for (float x = 0.1f; x < 1; x += 0.2f)
+                for (float y = 0.1f; y < 1; y += 0.4f)
+                    for (float z = 0.1f; z < 1; z += 0.2f) {
+                        const Vec3 at = glm::mix(path->BoxMin(), path->BoxMax(), Vec3(x, y, z));
+                        std::array<Collider*, 1> found;
+                        free += Physics::OverlapSphereNonAlloc(at, 1, found, solid) == 0;
+                        ++samples;
+                    }
+            EXPECT_GE(free, samples * 9 / 10) << path->Object().Name();
+        }
+        int obstacles = 0;
+        for (const Collider* collider : area.Object().FindAll<Collider>())
+            obstacles += collider->Object().Layer() == Layer::Obstacle();
+        EXPECT_GT(obstacles, 10);
+        area.Object().Destroy();
+        Step();
     }
 }
 

@@ -4,12 +4,6 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-
-thread_local std::int64_t allocationCount = 0;
-
-} // namespace
-
 #ifdef __SANITIZE_ADDRESS__
 
 std::int64_t Tests::AllocationCount() {
@@ -17,6 +11,12 @@ std::int64_t Tests::AllocationCount() {
 }
 
 #else
+
+namespace {
+
+thread_local std::int64_t allocationCount = 0;
+
+} // namespace
 
 std::int64_t Tests::AllocationCount() {
     return allocationCount;

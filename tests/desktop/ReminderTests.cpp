@@ -1,0 +1,75 @@
+#include "desktop/services/DesktopNotifications.h"
+#include "support/GameTest.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace Desktop {
+namespace {
+
+using namespace Tests;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A search path of stand-ins for the programs that reminders use, each noting its arguments in a log of its own.
+class Delivery : public GameTest {
+protected:
+    Delivery() : _path(Environment("PATH")) {
+        std::filesystem::create_directories(DataFile("bin"));
+        setenv("PATH", DataFile("bin").c_str(), 1);
+    }
+    ~Delivery() override { setenv("PATH", _path.c_str(), 1); }
+
+    void AddStandIn(const std::string& program) {
+        const auto script = DataFile("bin") / program;
+        WriteText(script, fmt::format("#!/bin/sh\nprintf '%s|' \"$@\" >> '{}'\necho >> '{}'\n", Log(program).string(),
+                                      Log(program).string()));
+        chmod(script.c_str(), 0755);
+    }
+
+    std::filesystem::path Log(const std::string& program) const { return DataFile(program + ".log"); }
+
+    Engine::Notifications::Notification At(std::int64_t fireTime, std::string text) const {
+        return {.title = "Korrino", .text = std::move(text), .smallIcon = "default_icon", .fireTime = fireTime};
+    }
+
+    Desktop::Reminders::Delivery delivery{.dataFolder = dataFolder.Path(), .program = "/opt/korrino", .icon = {}};
+    DesktopNotifications notifications{delivery, true};
+
+private:
+    static std::string Environment(const char* name) { return std::getenv(name) ? std::getenv(name) : ""; }
+
+    std::string _path;
+};
+
+TEST_F(Delivery, ADueReminderIsShownOnceAndACancelledOneNever) {
+    AddStandIn("notify-send");
+    AddStandIn("systemd-run");
+    notifications.Send(At(START_TIME + 100, "cancelled"), "default");
+    notifications.CancelAll();
+    notifications.Send(At(START_TIME + 200, "kept"), "default");
+    notifications.Send(At(START_TIME + 900, "later"), "default");
+    EXPECT_THAT(ReadText(Log("systemd-run")), HasSubstr(fmt::format("--on-calendar=@{}|", START_TIME + 200)));
+
+    EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 300), 1);
+    EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 301), 0);
+    EXPECT_EQ(ReadText(Log("notify-send")), "--app-name=Korrino|--|Korrino|kept|\n");
+    EXPECT_THAT(ReadText(Log("systemd-run")), HasSubstr(fmt::format("--on-calendar=@{}|", START_TIME + 900)));
+
+    notifications.CancelAll();
+    EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 1000), 0);
+    EXPECT_THAT(ReadText(Log("notify-send")), Not(HasSubstr("later")));
+}
+
+TEST_F(Delivery, WithoutTheSystemsProgramsTheGameRunsOnQuietly) {
+    notifications.RegisterChannel({.id = "default", .name = "default"});
+    notifications.Send(At(START_TIME + 100, "unseen"), "default");
+    EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 200), 1);
+    EXPECT_THAT(Desktop::Reminders::ReadPlan(dataFolder.Path()), IsEmpty());
+    notifications.CancelAll();
+    EXPECT_EQ(notifications.Channels().size(), 1u);
+}
+
+} // namespace
+} // namespace Desktop
