@@ -20,6 +20,8 @@ using Engine::Random::Range;
 constexpr Vec3 UP{0, 1, 0};
 /// Metres inside the roaming box's faces at which a fish starts to turn back.
 constexpr float EDGE_MARGIN = 1.5f;
+/// Metres from the waypoint at which the school's middle has arrived and takes the next.
+constexpr float ARRIVAL = 2.5f;
 /// Metres beyond an obstacle's radius at which a fish starts to turn away.
 constexpr float OBSTACLE_MARGIN = 1.5f;
 /// Fish whose look ahead runs each frame.
@@ -144,15 +146,8 @@ void FishSchool::AddFish() {
     const int kindIndex = Engine::Random::Range(0, static_cast<int>(_options.kinds.size()));
     const FishKind& kind = _options.kinds[static_cast<std::size_t>(kindIndex)];
 
-    Vec3 middle = Transform().Position();
-    if (!_fish.empty()) {
-        middle = Vec3(0);
-        for (const Fish& other : _fish)
-            middle += other.position;
-        middle /= static_cast<float>(_fish.size());
-    }
     Fish fish{.kind = kindIndex};
-    fish.position = glm::clamp(middle + RandomIn(_options.spawnHalfExtents), RoamingMin(), RoamingMax());
+    fish.position = glm::clamp(Middle() + RandomIn(_options.spawnHalfExtents), RoamingMin(), RoamingMax());
     const float yaw = Range(0.0f, glm::two_pi<float>());
     fish.heading = {std::sin(yaw), 0, std::cos(yaw)};
     fish.speed = kind.speed * Range(1 - _options.speedVariation, 1 + _options.speedVariation);
@@ -178,8 +173,8 @@ void FishSchool::OnUpdate() {
 
     const float seconds = Engine::Time::Delta();
     _waypointSeconds -= seconds;
-    if (_waypointSeconds <= 0)
-        SetTargetPoint(Transform().Position() + RandomIn(_options.roamingHalfExtents));
+    if (_waypointSeconds <= 0 || (!_fish.empty() && glm::distance(Middle(), _waypoint) < ARRIVAL))
+        SetTargetPoint(FarWaypoint());
 
     for (std::size_t look = 0; look < std::min(LOOKS_PER_FRAME, _fish.size()); ++look)
         LookAhead(_fish[_lookAheadTurn++ % _fish.size()]);
@@ -200,6 +195,28 @@ void FishSchool::OnUpdate() {
     Draw();
 }
 
+Vec3 FishSchool::Middle() const {
+    if (_fish.empty())
+        return Transform().Position();
+    Vec3 middle{0};
+    for (const Fish& fish : _fish)
+        middle += fish.position;
+    return middle / static_cast<float>(_fish.size());
+}
+
+Vec3 FishSchool::FarWaypoint() const {
+    // A few tries for a point across the box, so that the school cruises rather than hovers.
+    const Vec3 from = Middle();
+    const float far = 0.5f * std::min(_options.roamingHalfExtents.x, _options.roamingHalfExtents.z);
+    Vec3 point{0};
+    for (int draw = 0; draw < 8; ++draw) {
+        point = Transform().Position() + RandomIn(_options.roamingHalfExtents);
+        if (glm::distance(Engine::Vec2(point.x, point.z), Engine::Vec2(from.x, from.z)) > far)
+            break;
+    }
+    return point;
+}
+
 void FishSchool::Steer(Fish& fish, float seconds) {
     if (fish.headingDelay >= 0) {
         fish.headingDelay -= seconds;
@@ -208,15 +225,12 @@ void FishSchool::Steer(Fish& fish, float seconds) {
     }
     const FishKind& kind = _options.kinds[static_cast<std::size_t>(fish.kind)];
     const float length = kind.length * fish.scale;
-    // Near its place in the school, a fish takes another, so that the school mills about the waypoint.
-    if (glm::distance(fish.position, fish.target) < 2 * length + 0.5f) {
-        fish.offset = RandomIn(_options.spawnHalfExtents);
-        fish.target = glm::clamp(_waypoint + fish.offset, RoamingMin(), RoamingMax());
-    }
-
     fish.avoidSeconds -= seconds;
     const Vec3 avoidance = fish.avoidSeconds > 0 ? fish.avoidance : Vec3(0);
-    const Vec3 wanted = GOAL * NormalizedOr(fish.target - fish.position, fish.heading) + Flocking(fish) +
+    // The pull of its place in the school fades as a fish nears it, so that it does not circle there.
+    const Vec3 toTarget = fish.target - fish.position;
+    const float pull = GOAL * std::clamp(glm::length(toTarget) / (4 * length + 1), 0.2f, 1.0f);
+    const Vec3 wanted = pull * NormalizedOr(toTarget, fish.heading) + Flocking(fish) +
                         CONTAINMENT * Containment(fish.position) + AVOIDANCE * (ObstacleAvoidance(fish) + avoidance);
     const Vec3 before = fish.heading;
     const Vec3 desired = LimitClimb(NormalizedOr(wanted, fish.heading), _options.maxClimb);

@@ -138,6 +138,9 @@ private:
     void OnUpdate() override;
 
     void AddFish();
+    /// The mean position of the fish; the school's object's when there are none.
+    Engine::Vec3 Middle() const;
+    Engine::Vec3 FarWaypoint() const;
     void ScheduleWaypointChange();
     void Steer(Fish& fish, float seconds);
     Engine::Vec3 Flocking(const Fish& fish) const;

@@ -76,9 +76,9 @@ protected:
         Play::RunScript(player, lines);
     }
 
-    /// Fills the area with newborns and adults of every species in turn and lets them swim.
-    SwimReport Swim(Play::Player& player, int area, int count, double minutes) {
-        Run(player, fmt::format("area {}\nstock {}\nstock {} 120\nwait 1\n", area, (count + 1) / 2, count / 2));
+    /// Fills the area with `newborns` and `adults` of every species in turn and lets them swim.
+    SwimReport Swim(Play::Player& player, int area, int newborns, int adults, double minutes) {
+        Run(player, fmt::format("area {}\nstock {}\nstock {} 120\nwait 1\n", area, newborns, adults));
         const auto solid = static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle());
         const float surface = GameService::WaterSurfaceY();
         const int fishBefore = GameService::FeedManager().Fishes().WantedCount();
@@ -174,11 +174,12 @@ protected:
 
 TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
     constexpr double MINUTES = 5;
-    const auto player = Start(1);
-    // More than the lagoon holds, so that the school meets a mouth or two in a short run: the first five species,
-    // newborn and adult. The giants are left to the long run.
-    const SwimReport report = Swim(*player, 0, 10, MINUTES);
-    Print(0, 1, MINUTES, report);
+    constexpr std::uint32_t SEED = 1;
+    const auto player = Start(SEED);
+    // More than the lagoon holds, so that the school meets a mouth or two in a short run: two newborns of each
+    // species. The adults, which the boxes hold less easily, are left to the long run.
+    const SwimReport report = Swim(*player, 0, 16, 0, MINUTES);
+    Print(0, SEED, MINUTES, report);
     ExpectGliding(report);
 }
 
@@ -190,7 +191,7 @@ TEST_F(Swimming, SharksGlideInEveryAreaForHalfAnHour) {
     const auto seed = static_cast<std::uint32_t>(std::strtoul(seedText, nullptr, 10));
     const auto player = Start(seed);
     for (const auto& area : MasterData::AreaMaster().All()) {
-        const SwimReport report = Swim(*player, area->Id(), area->MaxUnit(), MINUTES);
+        const SwimReport report = Swim(*player, area->Id(), (area->MaxUnit() + 1) / 2, area->MaxUnit() / 2, MINUTES);
         Print(area->Id(), seed, MINUTES, report);
         ExpectGliding(report);
     }
