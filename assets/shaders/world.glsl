@@ -119,7 +119,7 @@ void main() {
     float away = distance(world, cameraPosition.xyz);
     float endOn = abs(dot((world - cameraPosition.xyz) / max(away, 1e-4), axis));
     float fade = clamp(1.0 - (SurfaceY() - world.y) / absorption.w, 0.0, 1.0);
-    float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + parameters.y * 40.0);
+    float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + TAU * fract(parameters.z * 7.0));
     float strength = parameters.y * (1.0 - endOn * endOn) * fade * fade * smoothstep(2.0, 12.0, away) * shimmer;
     // Already in sRGB: the fragments only scale it by the band's soft profile.
     color = vec4(Srgb(sunColor.rgb * shallowColor.rgb * Transmission(away) * (strength * cameraUp.w * 0.55)), 1.0);
