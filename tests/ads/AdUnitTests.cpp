@@ -1,4 +1,5 @@
 #include "ads/AdManager.h"
+#include "ads/ScriptedNetwork.h"
 #include "data/user/UserData.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -15,44 +16,7 @@ namespace {
 using Engine::AdNetwork;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A network that does only what the test makes it do, and notes each request with the real time it came at.
-class ScriptedNetwork final : public AdNetwork {
-public:
-    void SetVerboseLogging(bool) override {}
-    void SetSdkKey(std::string_view) override {}
-    void Initialize() override { Note("start"); }
-    bool IsInitialized() const override { return isInitialized; }
-
-    void CreateBanner(std::string_view, BannerPosition, bool) override {}
-    void SetBannerBackgroundColor(std::string_view, Engine::Color) override {}
-    void StartBannerAutoRefresh(std::string_view) override {}
-    void ShowBanner(std::string_view) override { Note("show banner"); }
-    void HideBanner(std::string_view) override { Note("hide banner"); }
-    float AdaptiveBannerHeight(float) const override { return 50; }
-    float ScreenDensity() const override { return 2; }
-
-    void LoadInterstitial(std::string_view) override { Note("load interstitial"); }
-    bool IsInterstitialReady(std::string_view) const override { return interstitialReady; }
-    void ShowInterstitial(std::string_view) override { Note("show interstitial"); }
-
-    void LoadRewardedAd(std::string_view) override { Note("load video"); }
-    bool IsRewardedAdReady(std::string_view) const override { return videoReady; }
-    void ShowRewardedAd(std::string_view) override { Note("show video"); }
-
-    std::vector<std::string> Take() { return std::exchange(requests, {}); }
-
-    bool isInitialized = true;
-    bool interstitialReady = false;
-    bool videoReady = false;
-
-private:
-    void Note(std::string_view request) {
-        requests.push_back(fmt::format("{:.2f} {}", Engine::Time::Now(Engine::TimeMode::Unscaled), request));
-    }
-
-    std::vector<std::string> requests;
-};
+using Tests::ScriptedNetwork;
 
 /// A screen that waits for a video, and notes what it hears.
 /// A screen that waits for a video, and notes what it hears where the test can read it after the screen has gone.

@@ -291,8 +291,10 @@ void DressKelp(Scenery& scenery, const SandField& field) {
         PlaceKelp(scenery, field, at, scatter.Range(15, 25), variant++, kelp);
     }
     // Groves close around the camera, so that every way it turns looks into the forest, and thinner stands beyond.
-    for (int grove = 0; grove < 11; ++grove) {
-        const Vec2 middle = Somewhere(scatter, 9, 34, 4, 180, 150);
+    for (int grove = 0; grove < 12; ++grove) {
+        // One grove in each way the camera can turn, then more at random.
+        const Vec2 middle = grove < 7 ? Somewhere(scatter, 11, 24, 4, 45.0f * static_cast<float>(grove + 1), 12)
+                                      : Somewhere(scatter, 9, 34, 4, 180, 150);
         for (int i = 0; i < 7; ++i) {
             const Vec2 at = middle + Vec2(scatter.Range(-4, 4), scatter.Range(-4, 4));
             if (Clear(at, 1.5f))
@@ -380,10 +382,27 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 30; ++i)
         scenery.Boulder(field, Anywhere(scatter, 5, 60), scatter.Range(0.8f, 3.5f),
                         70 + static_cast<std::uint32_t>(i % 6), rock, scatter.Range(0, 360));
-    // Reefs of rock, near behind the camera and far all around.
-    for (int i = 0; i < 10; ++i)
-        scenery.Boulder(field, Somewhere(scatter, 14, 40, 3, 180, 110), scatter.Range(4, 9),
-                        76 + static_cast<std::uint32_t>(i % 4), rock, scatter.Range(0, 360));
+    // Reefs of rock all round the camera, long low ridges grown over with fans and sponges.
+    const RockOptions ridge{.roughness = 0.45f,
+                            .stretch = {2.4f, 0.6f, 1},
+                            .color = {0.22f, 0.22f, 0.25f},
+                            .topColor = {0.3f, 0.32f, 0.3f}};
+    const Vec3 fanTints[] = {{0.8f, 0.3f, 0.55f}, {0.9f, 0.55f, 0.25f}, {0.55f, 0.35f, 0.8f}};
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at = Somewhere(scatter, 14, 42, 5, 180, 160);
+        const float size = scatter.Range(5, 10);
+        const float yaw = scatter.Range(0, 360);
+        scenery.Boulder(field, at, size, 76 + static_cast<std::uint32_t>(i % 4), ridge, yaw);
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 on = at + Vec2(scatter.Range(-0.5f, 0.5f), scatter.Range(-0.3f, 0.3f)) * size;
+            const auto variant = static_cast<std::uint32_t>((i + k) % 3);
+            scenery.Place("fan",
+                          CachedLods(fmt::format("fan {}", variant), {{0, 0.008f}},
+                                     [&](int) { return SeaFan(variant, 1.2f, fanTints[variant]); }),
+                          scenery.Materials().foliage, Scenery::OnFloor(field, on, -size * 0.18f),
+                          Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1, 1.8f)), 0.06f);
+        }
+    }
     for (int i = 0; i < 12; ++i)
         scenery.Boulder(
             field, Somewhere(scatter, 45, 95, 8), scatter.Range(9, 20), 80 + static_cast<std::uint32_t>(i % 4),
@@ -590,7 +609,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
-    const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.3f, 0.31f, 0.4f}, .topColor = {0.45f, 0.43f, 0.55f}};
+    const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.24f, 0.3f, 0.46f}, .topColor = {0.4f, 0.45f, 0.62f}};
     const GlowOptions glow{};
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
     // Spires close on both sides of the lane, then a forest of them all around.
@@ -775,13 +794,13 @@ AreaPlan Plan(std::string_view name) {
         return {
             .key = "deep",
             .surfaceY = 46,
-            .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
+            .water = water({.shallowColor = {0.15f, 0.12f, 0.4f},
                             .deepColor = {0.008f, 0.004f, 0.025f},
                             .absorption = {0.12f, 0.06f, 0.02f},
                             .fogDensity = 0.008f,
                             .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
                             .sunColor = {0.55f, 0.5f, 0.9f},
-                            .ambientColor = {0.07f, 0.06f, 0.15f},
+                            .ambientColor = {0.07f, 0.09f, 0.24f},
                             .caustics = 0.15f,
                             .lightShafts = 0.35f,
                             .lightDepth = 22}),

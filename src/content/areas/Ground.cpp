@@ -190,7 +190,9 @@ MeshBuilder Rock(const RockOptions& options) {
         const float crack = 1 - std::min(1.0f, std::abs(Noise(p * 2.6f, options.seed + 31)) * 6);
         // The buried underside stays smooth, so that squashing it folds nothing.
         const float buried = SmoothStep(-0.75f, -0.1f, p.y);
-        const float radius = 1 + options.roughness * (bumps - 0.35f * crack) * buried;
+        // Ridges and flat faces: a folded noise gives edges where plain noise gives only bumps.
+        const float ridge = 1 - std::abs(Noise(p * 2.1f, options.seed + 17));
+        const float radius = 1 + options.roughness * (bumps + 0.45f * ridge * ridge - 0.2f - 0.35f * crack) * buried;
         Vec3 position = p * radius * options.stretch;
         // Sit flat and a little sunk: squash what is below the base.
         if (position.y < -0.15f)
