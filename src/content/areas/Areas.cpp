@@ -291,8 +291,10 @@ void DressKelp(Scenery& scenery, const SandField& field) {
         PlaceKelp(scenery, field, at, scatter.Range(15, 25), variant++, kelp);
     }
     // Groves close around the camera, so that every way it turns looks into the forest, and thinner stands beyond.
-    for (int grove = 0; grove < 11; ++grove) {
-        const Vec2 middle = Somewhere(scatter, 9, 34, 4, 180, 150);
+    for (int grove = 0; grove < 12; ++grove) {
+        // One grove in each way the camera can turn, then more at random.
+        const Vec2 middle = grove < 7 ? Somewhere(scatter, 11, 24, 4, 45.0f * static_cast<float>(grove + 1), 12)
+                                      : Somewhere(scatter, 9, 34, 4, 180, 150);
         for (int i = 0; i < 7; ++i) {
             const Vec2 at = middle + Vec2(scatter.Range(-4, 4), scatter.Range(-4, 4));
             if (Clear(at, 1.5f))
