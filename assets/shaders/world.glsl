@@ -41,6 +41,19 @@ float SurfaceY() {
     return deepColor.w;
 }
 
+// Per channel: how much of the light from that far comes through; red goes first. It reaches 0 at the distance beyond
+// which nothing is drawn, so that nothing shows an edge there.
+vec3 Transmission(float distance) {
+    vec3 fading = absorption.rgb + shallowColor.w;
+    vec3 last = exp(-fading * ambientColor.w);
+    return max((exp(-fading * distance) - last) / (1.0 - last), 0.0);
+}
+
+vec3 Srgb(vec3 linear) {
+    linear = max(linear, 0.0);
+    return mix(linear * 12.92, 1.055 * pow(linear, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, linear));
+}
+
 #ifdef VERTEX
 
 layout(location = 0) in vec3 position;
@@ -101,9 +114,15 @@ void main() {
     vec3 side = normalize(cross(axis, top - cameraPosition.xyz));
     vec3 world = top + side * local.x * parameters.x * (1.0 + local.y * 0.6) + axis * local.y * instancePlace.w;
     worldNormal = side;
-    // Seen end on, a band would show as a thin bright line, and many would pile up toward the sun.
-    float endOn = abs(dot(normalize(world - cameraPosition.xyz), axis));
-    color = vec4(1.0, 1.0, 1.0, parameters.y * (1.0 - endOn * endOn));
+    // Seen end on, a band would show as a thin bright line, and many would pile up toward the sun. The light fades
+    // with depth and near the camera, and each shaft brightens and dims slowly as the waves above focus the light.
+    float away = distance(world, cameraPosition.xyz);
+    float endOn = abs(dot((world - cameraPosition.xyz) / max(away, 1e-4), axis));
+    float fade = clamp(1.0 - (SurfaceY() - world.y) / absorption.w, 0.0, 1.0);
+    float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + TAU * fract(parameters.z * 7.0));
+    float strength = parameters.y * (1.0 - endOn * endOn) * fade * fade * smoothstep(2.0, 12.0, away) * shimmer;
+    // Already in sRGB: the fragments only scale it by the band's soft profile.
+    color = vec4(Srgb(sunColor.rgb * shallowColor.rgb * Transmission(away) * (strength * cameraUp.w * 0.55)), 1.0);
 #elif defined(PARTICLE)
     vec3 centre = (model * vec4(instancePlace.xyz, 1.0)).xyz;
     vec3 world = centre + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
@@ -146,10 +165,6 @@ vec3 Linear(vec3 srgb) {
     return mix(srgb / 12.92, pow((srgb + 0.055) / 1.055, vec3(2.4)), step(0.04045, srgb));
 }
 
-vec3 Srgb(vec3 linear) {
-    linear = max(linear, 0.0);
-    return mix(linear * 12.92, 1.055 * pow(linear, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, linear));
-}
 
 // Premultiplied; the noise of half a step hides the bands of a smooth gradient.
 vec4 Output(vec3 linear, float alpha) {
@@ -203,14 +218,6 @@ vec3 Water(vec3 direction) {
     return color;
 }
 
-// Per channel: how much of the light from that far comes through; red goes first. It reaches 0 at the distance beyond
-// which nothing is drawn, so that nothing shows an edge there.
-vec3 Transmission(float distance) {
-    vec3 fading = absorption.rgb + shallowColor.w;
-    vec3 last = exp(-fading * ambientColor.w);
-    return max((exp(-fading * distance) - last) / (1.0 - last), 0.0);
-}
-
 vec3 ThroughWater(vec3 color, vec3 position) {
     vec3 toPoint = position - cameraPosition.xyz;
     float distance = length(toPoint);
@@ -254,16 +261,11 @@ void main() {
     vec4 far = inverseViewProjection * vec4(worldPosition.xy, 1.0, 1.0);
     result = Output(Water(normalize(far.xyz / far.w - cameraPosition.xyz)), 1.0);
 #elif defined(SHAFT)
-    // A soft band of light, brightest in its middle, fading with depth and near the camera.
-    float across = sin(3.14159 * uv.x);
-    float depth = SurfaceY() - worldPosition.y;
-    float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0) * smoothstep(0.0, 0.05, uv.y);
-    float away = distance(worldPosition, cameraPosition.xyz);
-    float near = smoothstep(2.0, 12.0, away);
-    // Each shaft brightens and fades slowly on its own, as the waves above it focus the light.
-    float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + color.a * 40.0);
-    float light = across * across * fade * fade * near * color.a * shimmer * cameraUp.w * 0.7;
-    result = Output(sunColor.rgb * shallowColor.rgb * light * Transmission(away), 1.0);
+    // A soft band of light, brightest along its middle; the rest was worked out, in sRGB, at its vertices. The
+    // profile is in sRGB too: a linear sin² is close to a plain sin there.
+    float across = sin(3.14159 * uv.x) * smoothstep(0.0, 0.05, uv.y);
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
+    result = vec4(color.rgb * across + noise / 255.0, 1.0);
 #elif defined(GLOW)
     vec4 base = Base();
     vec3 light = (base.rgb * base.a + emission) * Transmission(distance(worldPosition, cameraPosition.xyz));

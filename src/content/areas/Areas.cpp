@@ -291,8 +291,10 @@ void DressKelp(Scenery& scenery, const SandField& field) {
         PlaceKelp(scenery, field, at, scatter.Range(15, 25), variant++, kelp);
     }
     // Groves close around the camera, so that every way it turns looks into the forest, and thinner stands beyond.
-    for (int grove = 0; grove < 11; ++grove) {
-        const Vec2 middle = Somewhere(scatter, 9, 34, 4, 180, 150);
+    for (int grove = 0; grove < 12; ++grove) {
+        // One grove in each way the camera can turn, then more at random.
+        const Vec2 middle = grove < 7 ? Somewhere(scatter, 11, 24, 4, 45.0f * static_cast<float>(grove + 1), 12)
+                                      : Somewhere(scatter, 9, 34, 4, 180, 150);
         for (int i = 0; i < 7; ++i) {
             const Vec2 at = middle + Vec2(scatter.Range(-4, 4), scatter.Range(-4, 4));
             if (Clear(at, 1.5f))
@@ -607,7 +609,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
-    const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.3f, 0.31f, 0.4f}, .topColor = {0.45f, 0.43f, 0.55f}};
+    const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.24f, 0.3f, 0.46f}, .topColor = {0.4f, 0.45f, 0.62f}};
     const GlowOptions glow{};
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
     // Spires close on both sides of the lane, then a forest of them all around.
@@ -792,13 +794,13 @@ AreaPlan Plan(std::string_view name) {
         return {
             .key = "deep",
             .surfaceY = 46,
-            .water = water({.shallowColor = {0.2f, 0.13f, 0.38f},
+            .water = water({.shallowColor = {0.15f, 0.12f, 0.4f},
                             .deepColor = {0.008f, 0.004f, 0.025f},
                             .absorption = {0.12f, 0.06f, 0.02f},
                             .fogDensity = 0.008f,
                             .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
                             .sunColor = {0.55f, 0.5f, 0.9f},
-                            .ambientColor = {0.07f, 0.06f, 0.15f},
+                            .ambientColor = {0.07f, 0.09f, 0.24f},
                             .caustics = 0.15f,
                             .lightShafts = 0.35f,
                             .lightDepth = 22}),

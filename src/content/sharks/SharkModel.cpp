@@ -412,7 +412,7 @@ private:
             const Vec3 sideLook = look * mirror;
             AddSphere(body, sideCenter, radius, sideLook, detail.eyeRings, paint);
             const Vec3 glint = glm::normalize(sideLook + Vec3(0, 0.55f, 0.3f));
-            AddSphere(body, sideCenter + glint * (radius * 0.92f), radius * 0.16f, glint,
+            AddSphere(body, sideCenter + glint * (radius * 0.95f), radius * 0.2f, glint,
                       std::max(3, detail.eyeRings / 2), [](float) { return Color(1.6f, 1.6f, 1.6f, 1); });
         }
     }

@@ -293,7 +293,7 @@ Vec3 Fin::Middle(float span, float chord) const {
     Vec3 base =
         _trunk.At(std::clamp(s, shape.bodyStart + 0.002f, shape.bodyEnd - 0.002f), Radians(_shape.angle) * _side);
     base.z = 0.5f - s;
-    const float out = span < 0 ? span * _sink : planform.y + _shape.rootLift;
+    const float out = span < 0 ? span * _sink : planform.y;
     return base + _spanAxis * out;
 }
 

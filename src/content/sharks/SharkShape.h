@@ -43,8 +43,6 @@ struct FinShape {
     float tipRound = 0.12f;
     /// Mirrored on the left side.
     bool paired = false;
-    /// Lifts the root off the body's surface (positive) or sinks it (negative).
-    float rootLift = 0;
 };
 
 enum class Marking { None, Bars, SpotsAndLines, Scars, Blotches };

@@ -400,7 +400,7 @@ SharkShape Bull() {
                  .belly = Rgb(0xeceeed),
                  .flank = Rgb(0x7f868b),
                  .border = 100,
-                 .softness = 16,
+                 .softness = 9,
                  .eye = Rgb(0x3a3f3a)},
     };
 }

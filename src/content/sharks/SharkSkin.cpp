@@ -50,7 +50,7 @@ struct Scar {
 
 class SkinPainter {
 public:
-    explicit SkinPainter(const Trunk& trunk) : _trunk(trunk), _shape(trunk.Shape()), _skin(_shape.skin) {
+    explicit SkinPainter(const Trunk& trunk) : _shape(trunk.Shape()), _skin(_shape.skin) {
         // Scars: rakes of two or three parallel scratches, as another's teeth leave them.
         for (int i = 0; i < 26; ++i) {
             const Vec2 from{0.12f + 0.7f * Hash(i, 1, 9), (Hash(i, 2, 9) - 0.5f) * 0.5f};
@@ -183,7 +183,6 @@ private:
         return glm::mix(color, Color(0.05f, 0.05f, 0.06f, 1), Band(distance, 1) * 0.9f);
     }
 
-    const Trunk& _trunk;
     const SharkShape& _shape;
     const SkinShape& _skin;
     std::vector<Scar> _scars;

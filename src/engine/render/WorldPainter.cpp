@@ -55,13 +55,21 @@ Mesh ScreenTriangle() {
     return Mesh({{.position = {-1, -1, 0}}, {.position = {3, -1, 0}}, {.position = {-1, 3, 0}}}, {0, 1, 2});
 }
 
-/// Across -0.5 to 0.5 in x, down 0 to 1 in y, with uv to match.
+/// Across -0.5 to 0.5 in x, down 0 to 1 in y in steps, with uv to match: the shader lights it at its vertices.
 Mesh ShaftQuad() {
-    return Mesh({{.position = {-0.5f, 0, 0}, .uv = {0, 0}},
-                 {.position = {0.5f, 0, 0}, .uv = {1, 0}},
-                 {.position = {0.5f, 1, 0}, .uv = {1, 1}},
-                 {.position = {-0.5f, 1, 0}, .uv = {0, 1}}},
-                {0, 1, 2, 0, 2, 3});
+    constexpr int STEPS = 8;
+    std::vector<Mesh::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float y = static_cast<float>(step) / STEPS;
+        vertices.push_back({.position = {-0.5f, y, 0}, .uv = {0, y}});
+        vertices.push_back({.position = {0.5f, y, 0}, .uv = {1, y}});
+        if (step == STEPS)
+            break;
+        const auto first = static_cast<std::uint32_t>(step * 2);
+        indices.insert(indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
+    }
+    return Mesh(std::move(vertices), std::move(indices));
 }
 
 /// 0 to 1, the same for the same cell.

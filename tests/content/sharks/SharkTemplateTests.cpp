@@ -135,5 +135,23 @@ TEST_F(SharkTemplates, OpenTheJawAndBeatTheTailAsTheAnimatorPlays) {
     EXPECT_LT(jawAngle(), 10);
 }
 
+TEST_F(SharkTemplates, CurveTheBodyIntoATurn) {
+    SharkView& view = Instantiate(SharkType::BullShark);
+    const auto& body = view.Object().FindByName("body")->Get<MeshRenderer>();
+    view.PlaySwimForward();
+    Step(30);
+    EXPECT_NEAR(body.Parameters().z, 0, 0.05f);
+
+    // Turning right swings the tail out to the left, and it straightens again after the turn.
+    for (int frame = 0; frame < 60; ++frame) {
+        view.SetPositionAndRotation(Vec3(0),
+                                    glm::angleAxis(glm::radians(0.8f * static_cast<float>(frame)), Vec3(0, 1, 0)));
+        Step();
+    }
+    EXPECT_LT(body.Parameters().z, -0.3f);
+    Wait(2);
+    EXPECT_NEAR(body.Parameters().z, 0, 0.05f);
+}
+
 } // namespace
 } // namespace Vantor
