@@ -16,7 +16,7 @@ const Pipeline& Low() {
         .caustics = true,
         .shadows = false,
         .causticLayers = 1,
-        .lodBias = 1.6f,
+        .lodBias = 2,
     });
     return pipeline;
 }
