@@ -109,7 +109,7 @@ Object& PlaceCoral(Scenery& scenery, const SandField& field, Vec2 at, float size
     options.seed = variant;
     const std::string key = fmt::format("coral {} {:.2f}", variant, look.palette[0].r + look.palette[1].g);
     Object& coral = scenery.Place(fmt::format("coral {}", scenery.Parent().Children().size()),
-                                  CachedLods(key, {{2, 0.22f}, {1, 0.06f}, {0, 0.008f}},
+                                  CachedLods(key, {{2, 0.3f}, {1, 0.08f}, {0, 0.008f}},
                                              [&](int detail) {
                                                  CoralOptions level = options;
                                                  level.detail = detail;
@@ -129,7 +129,7 @@ Object& PlaceGrass(Scenery& scenery, const SandField& field, Vec2 at, float radi
     options.radius = 3;
     const std::string key = fmt::format("grass {} {:.2f}", variant, look.tipColor.g + look.maxHeight);
     return scenery.Place(fmt::format("grass {}", scenery.Parent().Children().size()),
-                         CachedLods(key, {{0, 0.18f}, {1, 0.04f}},
+                         CachedLods(key, {{0, 0.28f}, {1, 0.05f}},
                                     [&](int detail) {
                                         GrassOptions level = options;
                                         level.count = detail == 0 ? options.count : options.count / 3;

@@ -89,7 +89,7 @@ Vec3 Trunk::At(float s, float theta) const {
     if (_shape.keel > 0) {
         const float along = Smoothstep(_shape.stalkAt - 0.08f, _shape.stalkAt - 0.02f, s) *
                             (1 - Smoothstep(_shape.bodyEnd - 0.03f, _shape.bodyEnd, s));
-        lift += _shape.keel * width * along * std::exp(-std::pow((around - PI / 2) / 0.28f, 2.0f));
+        lift += _shape.keel * width * along * std::exp(-std::pow((around - PI / 2) / 0.5f, 2.0f));
     }
     if (lift > 0) {
         const Vec2 outward = glm::normalize(Vec2(point.x / (width * width), (point.y - Axis(s)) / (height * height)));

@@ -282,7 +282,7 @@ SharkShape GreatWhite() {
         .back = {.most = 0.1f, .atMost = 0.36f, .point = 0.6f, .stalk = 0.22f},
         .belly = {.most = 0.095f, .atMost = 0.38f, .point = 0.62f, .stalk = 0.2f},
         .snoutLift = 0.012f,
-        .keel = 0.5f,
+        .keel = 0.35f,
         .fins = fins.All(),
         .mouth = {.front = 0.06f,
                   .joint = 0.15f,

@@ -147,8 +147,9 @@ TEST_P(EverySpecies, ShowsNoInsideThroughTheOpenMouth) {
             const Vec3 eye = mouth + glm::normalize(from) * (reach * 3 + 0.05f * length);
             int inside = 0;
             int rays = 0;
-            for (float x = -1.2f; x <= 1.2f; x += 0.2f) {
-                for (float y = -1.2f; y <= 1.2f; y += 0.2f) {
+            // Off the midline by a little, where the patches' edges meet in a point that a ray could slip past.
+            for (float x = -1.19f; x <= 1.2f; x += 0.2f) {
+                for (float y = -1.19f; y <= 1.2f; y += 0.2f) {
                     const Vec3 target = mouth + Vec3(x, y, 0.3f * x * y) * reach;
                     const Vec3 direction = glm::normalize(target - eye);
                     const auto body = Cast(model.body[0], glm::mat4(1), eye, direction);
