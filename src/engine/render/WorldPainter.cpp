@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -23,6 +24,7 @@ constexpr int SHADOW_UNIT = 1;
 /// of their height were on the screen.
 constexpr float SHADOW_DETAIL = 0.3f;
 
+/// What the shader is compiled with for each variant; a line may define a further name.
 constexpr const char* VARIANT_NAMES[] = {"LIT",
                                          "SKIN",
                                          "FOLIAGE",
@@ -96,17 +98,18 @@ glm::mat4 ModelMatrix(const Transform& transform) {
                       transform.Scale());
 }
 
-void SetInstanceAttributes(const void* offset, bool perInstance) {
+/// Reads the instance attributes from the bound buffer at that byte, or, with none, from their constant values.
+void SetInstanceAttributes(std::optional<std::size_t> firstByte) {
     constexpr GLuint first = Mesh::INSTANCE_PLACE;
     for (GLuint i = 0; i < 3; ++i) {
         const GLuint location = first + i;
-        if (!perInstance) {
+        if (!firstByte) {
             glDisableVertexAttribArray(location);
             continue;
         }
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 3,
-                              static_cast<const char*>(offset) + i * sizeof(Vec4));
+                              reinterpret_cast<const void*>(*firstByte + i * sizeof(Vec4)));
         glVertexAttribDivisor(location, 1);
     }
 }
@@ -268,6 +271,7 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
 
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     for (const Item& item : _opaque)
         DrawItem(item, item.variant, context.stats);
@@ -278,7 +282,7 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     glDisable(GL_CULL_FACE);
     ShaderFor(BACKDROP).program.Use();
     _screenTriangle.Bind();
-    SetInstanceAttributes(nullptr, false);
+    SetInstanceAttributes(std::nullopt);
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     context.stats.draws += 1;
     context.stats.triangles += 1;
@@ -294,6 +298,10 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
 }
 
 void WorldPainter::DrawShadows(const DrawContext& context) {
+    // Not to be read while it is drawn into.
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
     glViewport(0, 0, _shadowResolution, _shadowResolution);
     glDepthMask(GL_TRUE);
@@ -501,7 +509,7 @@ void WorldPainter::DrawItem(const Item& item, int variant, FrameStats& stats) {
     item.mesh->Bind();
     const auto indexCount = static_cast<GLsizei>(item.mesh->Indices().size());
     if (item.instanceCount == 0) {
-        SetInstanceAttributes(nullptr, false);
+        SetInstanceAttributes(std::nullopt);
         glVertexAttrib4f(Mesh::INSTANCE_PLACE, 0, 0, 0, 1);
         glVertexAttrib4f(Mesh::INSTANCE_ROTATION, 0, 0, 0, 1);
         glVertexAttrib4fv(Mesh::INSTANCE_PARAMETERS, glm::value_ptr(item.parameters));
@@ -509,7 +517,7 @@ void WorldPainter::DrawItem(const Item& item, int variant, FrameStats& stats) {
         stats.triangles += item.mesh->TriangleCount();
     } else {
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        SetInstanceAttributes(reinterpret_cast<const void*>(item.firstInstance * sizeof(InstanceData)), true);
+        SetInstanceAttributes(static_cast<std::size_t>(item.firstInstance) * sizeof(InstanceData));
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, item.instanceCount);
         stats.triangles += item.mesh->TriangleCount() * item.instanceCount;
     }
