@@ -483,7 +483,7 @@ void Paving(Scenery& scenery, const SandField& field, Vec2 from, Vec2 to, float 
                         continue;
                     const Vec3 size{slab * scatter.Range(0.8f, 0.95f), scatter.Range(0.2f, 0.35f),
                                     slab * scatter.Range(0.8f, 0.95f)};
-                    const Vec3 at = Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.2f) - middle;
+                    const Vec3 at = Scenery::OnFloor(field, {x + slab / 2, z + slab / 2}, 0.12f) - middle;
                     slabs.Append(
                         Box(size, {Vec3(0.5f, 0.5f, 0.46f) * scatter.Range(0.8f, 1.0f), 1}),
                         Placement(at, Yaw(scatter.Range(-6, 6)) * AxisAngle({1, 0, 0.3f}, scatter.Range(-3, 3))));
@@ -773,23 +773,26 @@ AreaPlan Plan(std::string_view name) {
                 .farBox = {{-8, 8, 28}, {8, 17, 50}},
                 .dress = DressWreck};
     if (name == "3")
-        return {
-            .key = "ruins",
-            .surfaceY = 32,
-            .water = water({.shallowColor = {0.24f, 0.55f, 0.55f},
-                            .deepColor = {0.01f, 0.06f, 0.08f},
-                            .absorption = {0.11f, 0.02f, 0.022f},
-                            .fogDensity = 0.006f,
-                            .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
-                            .sunColor = {1.35f, 0.82f, 0.5f},
-                            .ambientColor = {0.08f, 0.17f, 0.19f},
-                            .caustics = 0.5f,
-                            .lightShafts = 0.9f,
-                            .lightDepth = 28}),
-            .sand = {.seed = 4, .duneHeight = 0.6f, .color = {0.55f, 0.55f, 0.5f}, .troughColor = {0.42f, 0.43f, 0.4f}},
-            .materials = SceneryMaterials::Make(),
-            .hidden = {Decoration::Deco3},
-            .dress = DressRuins};
+        return {.key = "ruins",
+                .surfaceY = 32,
+                .water = water({.shallowColor = {0.24f, 0.55f, 0.55f},
+                                .deepColor = {0.01f, 0.06f, 0.08f},
+                                .absorption = {0.11f, 0.02f, 0.022f},
+                                .fogDensity = 0.006f,
+                                .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
+                                .sunColor = {1.35f, 0.82f, 0.5f},
+                                .ambientColor = {0.08f, 0.17f, 0.19f},
+                                .caustics = 0.5f,
+                                .lightShafts = 0.9f,
+                                .lightDepth = 28}),
+                .sand = {.seed = 4,
+                         .duneHeight = 0.25f,
+                         .rippleHeight = 0.02f,
+                         .color = {0.55f, 0.55f, 0.5f},
+                         .troughColor = {0.42f, 0.43f, 0.4f}},
+                .materials = SceneryMaterials::Make(),
+                .hidden = {Decoration::Deco3},
+                .dress = DressRuins};
     if (name == "4")
         return {
             .key = "deep",
