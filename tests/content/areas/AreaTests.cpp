@@ -3,6 +3,7 @@
 #include "content/areas/Background.h"
 #include "data/master/MasterData.h"
 #include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Culling.h"
@@ -95,6 +96,32 @@ TEST_F(Areas, LeaveEveryBoughtSpeciesAPathWellUnderTheSurfaceAndInFrontOfTheCame
         };
         EXPECT_LT(nearest(SharkType::SawShark), nearest(SharkType::TigerShark));
         EXPECT_LT(nearest(SharkType::TigerShark), nearest(SharkType::Megalodon));
+    }
+}
+
+TEST_F(Areas, ShareABackgroundOfThreeSetPiecesUnderASurfaceSeenFromBelow) {
+    Object& root = NewObject("background");
+    const Background background = AddBackground(root);
+    Object* const decorations[] = {&background.deco1, &background.deco2, &background.deco3};
+    for (const Object* deco : decorations) {
+        SCOPED_TRACE(deco->Name());
+        EXPECT_TRUE(deco->IsWithin(root));
+        EXPECT_GE(deco->FindAll<MeshRenderer>().size(), 4u);
+        for (const Object* other : decorations)
+            EXPECT_TRUE(other == deco || !other->IsWithin(*deco));
+    }
+    EXPECT_FALSE(background.deco2.FindAll<ParticleSystem>().empty()) << "the vents' bubbles";
+
+    const auto& surface = background.waterSurface.Get<MeshRenderer>();
+    EXPECT_EQ(surface.Material()->kind, Material::Kind::Surface);
+    const Mesh& plane = *surface.Lods()[0].mesh;
+    EXPECT_EQ(plane.Bounds().Size().y, 0);
+    EXPECT_GT(std::min(plane.Bounds().Size().x, plane.Bounds().Size().z), 400);
+    for (std::size_t i = 0; i < plane.Indices().size(); i += 3) {
+        const auto& a = plane.Vertices()[plane.Indices()[i]].position;
+        const auto& b = plane.Vertices()[plane.Indices()[i + 1]].position;
+        const auto& c = plane.Vertices()[plane.Indices()[i + 2]].position;
+        ASSERT_LT(glm::cross(b - a, c - a).y, 0) << "faces down, to the water below";
     }
 }
 
