@@ -4,6 +4,7 @@
 #include "desktop/services/HouseAdNetwork.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "support/GameTest.h"
 #include "support/Microphone.h"
 #include "support/ScreenTest.h"
@@ -44,6 +45,19 @@ TEST_F(HouseAds, AnInterstitialTakesTheBackKeyAndClosesAfterTwoSeconds) {
     EXPECT_EQ(Run("back\nwait 0.5\nscreens"), "");
     EXPECT_FALSE(Network().FullScreenFace()) << "now it closed the ad";
     EXPECT_EQ(Run("back\nuntil MessageBoxOkCancel\nscreens"), "MessageBoxOkCancel\n") << "and goes to the game again";
+}
+
+TEST_F(HouseAds, AFullScreenAdTakesTheTouchesMeantForTheScreenBelow) {
+    Run("tell Below\nuntil MessageBoxOk");
+    Ads().ShowInterstitial();
+    Run("wait 0.1");
+    const Engine::Vec2 ok =
+        Engine::Stage::Root().FindByName("okButton")->Get<Engine::RectTransform>().ScreenBounds().Center();
+    EXPECT_THROW(Run("tap okButton"), std::runtime_error) << "the driver sees that the ad would get it";
+    Run(fmt::format("touch {} {}\nwait 0.5", ok.x, ok.y));
+    EXPECT_EQ(Run("screens"), "MessageBoxOk\n");
+    Run("watch-ad\nwait 1\ntap okButton\nwait 0.5"); // After the click guard's pause that the close began.
+    EXPECT_EQ(Run("screens"), "") << "the box takes touches again";
 }
 
 TEST_F(HouseAds, AVideoPaysWhenWatchedToItsEndAndNotWhenLeftEarly) {
