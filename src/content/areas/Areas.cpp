@@ -808,7 +808,7 @@ AreaPlan Plan(std::string_view name) {
                             .lightShafts = 0.35f,
                             .lightDepth = 22}),
             .sand = {.seed = 5, .duneHeight = 0.7f, .color = {0.16f, 0.15f, 0.2f}, .troughColor = {0.11f, 0.1f, 0.15f}},
-            .materials = SceneryMaterials::Make(),
+            .materials = SceneryMaterials::Make(Vec3(1), {0.004f, 0.008f, 0.03f}),
             .hidden = {Decoration::Deco3},
             .farBox = DEEP_FAR_BOX,
             .dress = DressDeep};

@@ -14,11 +14,11 @@ namespace Vantor {
 
 using namespace Engine;
 
-SceneryMaterials SceneryMaterials::Make(Vec3 tint) {
+SceneryMaterials SceneryMaterials::Make(Vec3 tint, Vec3 rockGlow) {
     const auto make = [](Material material) { return std::make_shared<const Material>(std::move(material)); };
     return {
         .sand = make({.color = {tint, 1}, .gloss = 0.08f, .castsShadow = false}),
-        .rock = make({.gloss = 0.15f}),
+        .rock = make({.gloss = 0.15f, .emission = rockGlow}),
         .coral = make({.gloss = 0.3f, .castsShadow = false}),
         .foliage = make({.kind = Material::Kind::Foliage, .gloss = 0.25f, .doubleSided = true, .castsShadow = false}),
         .wood = make({.gloss = 0.1f, .doubleSided = true}),

@@ -24,8 +24,9 @@ struct SceneryMaterials {
     std::shared_ptr<const Engine::Material> stone;
     std::shared_ptr<const Engine::Material> glow;
 
-    /// Sand and stone tinted by `tint` (linear RGB).
-    static SceneryMaterials Make(Engine::Vec3 tint = Engine::Vec3(1));
+    /// Sand and stone tinted by `tint`; rock giving off `rockGlow` of its own, as a film of faint living light does in
+    /// water too dark to light it (both linear RGB).
+    static SceneryMaterials Make(Engine::Vec3 tint = Engine::Vec3(1), Engine::Vec3 rockGlow = Engine::Vec3(0));
 };
 
 /// A mesh made once for the whole run and shared by every instance of every area that asks for it by that key.
