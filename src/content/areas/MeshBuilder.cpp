@@ -71,16 +71,6 @@ void MeshBuilder::SmoothNormals() {
     }
 }
 
-void MeshBuilder::Tint(Vec3 factor) {
-    for (Vertex& vertex : vertices)
-        vertex.color = Color(Vec3(vertex.color) * factor, vertex.color.a);
-}
-
-void MeshBuilder::SetExtra(Vec4 extra) {
-    for (Vertex& vertex : vertices)
-        vertex.extra = extra;
-}
-
 Engine::Bounds MeshBuilder::Bounds() const {
     if (vertices.empty())
         return {};

@@ -37,10 +37,6 @@ struct MeshBuilder {
     /// Sets every normal to the area-weighted mean of the triangles around it. Vertices that share a position but not
     /// an index stay apart, which keeps creases sharp.
     void SmoothNormals();
-    /// Multiplies every vertex colour's RGB by `factor`.
-    void Tint(Engine::Vec3 factor);
-    /// Sets `extra` on every vertex.
-    void SetExtra(Engine::Vec4 extra);
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     Engine::Bounds Bounds() const;
