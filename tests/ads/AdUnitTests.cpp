@@ -193,9 +193,11 @@ TEST_F(AdUnits, AnInterstitialRetriesItsLoadsAndReloadsQuietlyWhenItFailsToShow)
     Start();
     manager->ShowInterstitial();
     EXPECT_THAT(network.Take(), ElementsAre(testing::EndsWith("load interstitial")));
-    for (int failure = 1; failure <= InterstitialAd::MAX_RETRY; ++failure) {
+    for (const int delay : {2, 4, 8, 16}) {
         interstitial.OnLoadFailed.Raise("interstitial");
-        Wait(70);
+        Wait(delay - 0.05);
+        EXPECT_THAT(network.Take(), IsEmpty()) << "before the retry after " << delay;
+        Wait(0.1);
         EXPECT_THAT(network.Take(), ElementsAre(testing::EndsWith("load interstitial")));
     }
     interstitial.OnLoadFailed.Raise("interstitial");
