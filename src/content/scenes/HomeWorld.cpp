@@ -22,9 +22,10 @@ namespace {
 using namespace Engine;
 
 // Every tank has its floor at about y = 0 and its default camera near the origin, looking along +z: the school roams
-// across the near and middle swimming boxes, where the sharks can be seen to eat, and the plankton fills the view.
-constexpr Vec3 SCHOOL_CENTRE{0, 6, 15};
-constexpr Vec3 SCHOOL_HALF_EXTENTS{4.5f, 2.5f, 8};
+// across the near and middle swimming boxes and into the near end of the giants' one, where the sharks can be seen to
+// eat, and the plankton fills the view.
+constexpr Vec3 SCHOOL_CENTRE{0, 6.5f, 20};
+constexpr Vec3 SCHOOL_HALF_EXTENTS{4.5f, 3, 13};
 constexpr Vec3 PLANKTON_PLACE{0, 9, 26};
 constexpr Vec3 PLANKTON_SIZE{50, 18, 56};
 
