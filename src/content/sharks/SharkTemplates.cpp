@@ -49,8 +49,10 @@ Temperament TemperamentOf(SharkType type) {
         return {SharkSizeType::Small, false, 0.55f, 0.55f, 9};
     case SharkType::GreatWhiteShark:
         return {SharkSizeType::Large, true, 1.25f, 0.28f, 1600};
+    // A wandering shark takes a new target every 10 s, two body lengths off: a whale shark slower than this would
+    // only circle where it is once it is grown.
     case SharkType::WhaleShark:
-        return {SharkSizeType::Large, false, 1.0f, 0.15f, 15000};
+        return {SharkSizeType::Large, false, 2.0f, 0.2f, 15000};
     case SharkType::BullShark:
         return {SharkSizeType::Medium, true, 0.9f, 0.4f, 230};
     case SharkType::Megalodon:
