@@ -29,7 +29,7 @@ const Pipeline& Middle() {
         .smoothEdges = true,
         .shadowResolution = 512,
         .causticLayers = 2,
-        .lodBias = 1.25f,
+        .lodBias = 1.5f,
     });
     return pipeline;
 }
