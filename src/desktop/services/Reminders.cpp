@@ -1,6 +1,6 @@
 #include "desktop/services/Reminders.h"
 
-#include "desktop/system/Command.h"
+#include "desktop/system/Process.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -58,7 +58,7 @@ int Deliver(const Delivery& delivery, std::int64_t now) {
         if (!delivery.icon.empty())
             arguments.push_back("--icon=" + delivery.icon.string());
         arguments.insert(arguments.end(), {"--", reminder.title, reminder.text});
-        Command::Run(std::move(arguments));
+        Process::Run(std::move(arguments));
     }
     Detail::Arm(delivery, Detail::FirstTime(plan));
     return static_cast<int>(shown.size());
@@ -100,10 +100,10 @@ std::int64_t FirstTime(const std::vector<Reminder>& plan) {
 
 void Arm(const Delivery& delivery, std::int64_t fireAt) {
     const std::string prefix = UnitPrefix(delivery.dataFolder);
-    Command::Run({"systemctl", "--user", "stop", "--quiet", prefix + "-*.timer"});
+    Process::Run({"systemctl", "--user", "stop", "--quiet", prefix + "-*.timer"});
     if (fireAt == 0)
         return;
-    Command::Run({"systemd-run", "--user", "--quiet", "--collect", fmt::format("--unit={}-{}", prefix, fireAt),
+    Process::Run({"systemd-run", "--user", "--quiet", "--collect", fmt::format("--unit={}-{}", prefix, fireAt),
                   fmt::format("--on-calendar=@{}", fireAt), "--timer-property=AccuracySec=1s", "--",
                   delivery.program.string(), DELIVER_OPTION, "--data-dir", delivery.dataFolder.string()});
 }

@@ -1,5 +1,6 @@
 #include "desktop/system/Process.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,8 +8,9 @@
 #include <unistd.h>
 
 namespace Desktop::Process {
+namespace {
 
-bool Launch(std::vector<std::string> arguments) {
+std::optional<pid_t> Spawn(std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -21,10 +23,27 @@ bool Launch(std::vector<std::string> arguments) {
     pid_t child = 0;
     const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    return started ? std::optional(child) : std::nullopt;
+}
 
-    if (started) // An opener may live as long as the browser that it starts.
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return started;
+} // namespace
+
+bool Launch(std::vector<std::string> arguments) {
+    const std::optional<pid_t> child = Spawn(arguments);
+    if (child) // An opener may live as long as the browser that it starts.
+        std::thread([child = *child] { waitpid(child, nullptr, 0); }).detach();
+    return child.has_value();
+}
+
+std::optional<int> Run(std::vector<std::string> arguments) {
+    const std::optional<pid_t> child = Spawn(arguments);
+    if (!child)
+        return std::nullopt;
+    int status = 0;
+    while (waitpid(*child, &status, 0) < 0)
+        if (errno != EINTR)
+            return std::nullopt;
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
 }
 
 } // namespace Desktop::Process
