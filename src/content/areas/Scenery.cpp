@@ -125,13 +125,13 @@ Object& Scenery::Boulder(const SandField& field, Vec2 at, float size, std::uint3
 Object& Scenery::Pinnacle(const SandField& field, Vec2 at, const SpireOptions& look, float yaw) {
     const std::string key = fmt::format("spire {} {:.1f} {:.1f}", look.seed, look.height, look.baseRadius);
     Object& spire = Place(fmt::format("spire {}", _parent.Children().size()),
-                          CachedLods(key, {{0, 0.3f}, {1, 0}},
+                          // A spire is tall, so it covers much of the screen's height even far off, where the
+                          // water has taken most of its detail.
+                          CachedLods(key, {{0, 0.6f}, {1, 0.3f}, {2, 0}},
                                      [&](int detail) {
                                          SpireOptions level = look;
-                                         if (detail > 0) {
-                                             level.rings = std::max(4, look.rings / 2);
-                                             level.sides = std::max(6, look.sides / 2);
-                                         }
+                                         level.rings = std::max(4, look.rings >> detail);
+                                         level.sides = std::max(6, look.sides >> detail);
                                          return Spire(level);
                                      }),
                           _materials.rock, OnFloor(field, at, 1), Yaw(yaw));
