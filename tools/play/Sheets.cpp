@@ -1,5 +1,6 @@
 #include "play/Sheets.h"
 
+#include "ads/AdManager.h"
 #include "content/areas/Areas.h"
 #include "content/areas/Background.h"
 #include "content/sharks/SharkShape.h"
@@ -42,6 +43,9 @@ Engine::Object& LoadScene(Player& player) {
         return true;
     }();
     (void)registered;
+    // The pictures are of the models alone.
+    if (Vantor::AdManager* ads = Vantor::AdManager::Instance())
+        ads->HideBanner();
     Engine::Scenes::Load(SCENE);
     player.Step();
     player.Step();
