@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -51,7 +52,12 @@ int Play(const Options& options) {
         .seed = std::random_device()(),
         .open = OpenWithSystem,
         .picturesFolder = Environment::PicturesFolder,
-        .onError = [](const std::string& message) { fmt::print(stderr, "korrino: {}\n", message); },
+        // A table that is missing fails every use of it until the game has quit: the player is told once.
+        .onError =
+            [printed = std::string()](const std::string& message) mutable {
+                if (std::exchange(printed, message) != message)
+                    fmt::print(stderr, "korrino: {}\n", message);
+            },
         .armsReminders = true,
         .afterFrame =
             [&options] {
