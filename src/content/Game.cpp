@@ -4,11 +4,13 @@
 #include "content/Quality.h"
 #include "content/Sound.h"
 #include "content/areas/Areas.h"
+#include "content/areas/TutorialSharks.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/TutorialScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
@@ -24,8 +26,10 @@ void RegisterContent() {
     RegisterMessageBoxes();
     RegisterRewardScreens();
     RegisterHouseAds();
+    RegisterTutorialScreens();
     RegisterScenes();
     RegisterAreas();
+    RegisterTutorialSharks();
     RegisterSharks();
 }
 

@@ -7,6 +7,7 @@
 #include "play/Arguments.h"
 #include "play/Gestures.h"
 #include "play/Measure.h"
+#include "play/Read.h"
 #include "play/Screens.h"
 #include "play/Sheets.h"
 #include "play/Tank.h"
@@ -83,6 +84,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
     {"quality", SetQuality},
+    {"read", [](Player& player, Arguments&) { Read(player); }},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},
     {"sheet", DrawSheet},
