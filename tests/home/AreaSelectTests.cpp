@@ -47,8 +47,16 @@ protected:
 };
 
 TEST_F(AreaSelect, ANewGameOwnsTheFirstAreaCanBuyTheSecondAndNoFurther) {
+    UserAreaData& first = *UserData::Instance().GetArea(0);
+    first.RemoveAllSharks();
+    for (const int type : {1, 2})
+        first.AddShark(*MasterData::SharkMaster().Find(type), Now(), "");
+    Run("clock 100000");
+    const int supply = first.CalcCurrentFishSupply(Now());
+    ASSERT_GT(supply, 10);
+    ASSERT_LT(supply, 90);
     OpenList();
-    EXPECT_EQ(Row(0), "Area 1|5/6|1%|here||go");
+    EXPECT_EQ(Row(0), fmt::format("Area 1|2/6|{}%|here||go", supply));
     EXPECT_EQ(Row(1), "Area 2|0/8|0%|||3000");
     EXPECT_EQ(Row(2), "Area 3|0/10|0%||locked|8000");
 

@@ -11,7 +11,7 @@ namespace {
 class SharkShop : public Tests::ShopTest {
 protected:
     SharkShop() {
-        // Home gives a new player's tank a few sharks; these tests start from an empty one.
+        // A new player's tank has a shark; these tests start from an empty one.
         UserData::Instance().GetArea(0)->RemoveAllSharks();
     }
 
