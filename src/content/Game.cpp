@@ -10,10 +10,30 @@
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
 #include "content/sharks/SharkTemplates.h"
+#include "data/user/UserData.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
+#include "home/HomePresenter.h"
+
+#include <algorithm>
 
 namespace Vantor {
+namespace {
+
+/// The species that Home shows first: those of the current tank, or a new player's.
+std::vector<SharkType> SpeciesOfTheFirstTank() {
+    UserData& data = UserData::Instance();
+    const UserAreaData* area = data.GetCurrentArea();
+    if (!area || (area->Sharks().empty() && !data.Tutorial().IsFinished()))
+        return {NEW_PLAYERS_SPECIES.begin(), NEW_PLAYERS_SPECIES.end()};
+    std::vector<SharkType> species;
+    for (const std::shared_ptr<UserSharkData>& shark : area->Sharks())
+        if (std::ranges::find(species, shark->SharkType()) == species.end())
+            species.push_back(shark->SharkType());
+    return species;
+}
+
+} // namespace
 
 void RegisterContent() {
     Engine::Layers::Define({LayerName::Default, LayerName::UI, LayerName::Unit, LayerName::Ground, LayerName::Feed,
@@ -32,6 +52,8 @@ void RegisterContent() {
 void StartGame() {
     RegisterContent();
     AppInitializer::OnInitializeBeforeSceneLoad();
+    // They take longer to make than the launcher and the first scene change last, so they are made meanwhile.
+    PrepareSharkModels(SpeciesOfTheFirstTank());
     Engine::Scenes::Load("Launcher");
 }
 

@@ -23,8 +23,7 @@ void StockNewPlayersTankInsteadOfTheTutorial(UserData& data) {
     if (data.Tutorial().IsFinished() || !area.Sharks().empty())
         return;
     const UnixTime now = TimeProvider::UnixTimeNow();
-    for (const SharkType type : {SharkType::BlueShark, SharkType::HammerHeadShark, SharkType::SawShark,
-                                 SharkType::TigerShark, SharkType::BullShark})
+    for (const SharkType type : NEW_PLAYERS_SPECIES)
         if (const auto row = MasterData::SharkMaster().Find(type))
             area.AddShark(*row, now, "");
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "data/master/SharkType.h"
 #include "framework/ui/scene/ScenePresenter.h"
+
+#include <array>
 
 namespace Vantor {
 
 class UserAreaData;
+
+/// What a new player's tank holds until the tutorial gives the first sharks: a newborn of each.
+inline constexpr std::array NEW_PLAYERS_SPECIES = {SharkType::BlueShark, SharkType::HammerHeadShark,
+                                                   SharkType::SawShark, SharkType::TigerShark, SharkType::BullShark};
 
 /// The root logic of "Home", the game's one scene.
 class HomePresenter final : public ScenePresenter {
