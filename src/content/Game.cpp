@@ -10,26 +10,30 @@
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
 #include "content/sharks/SharkTemplates.h"
+#include "data/master/MasterData.h"
 #include "data/user/UserData.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
-#include "home/HomePresenter.h"
 
 #include <algorithm>
 
 namespace Vantor {
 namespace {
 
-/// The species that Home shows first: those of the current tank, or a new player's.
+/// The species that Home shows first: those of the current tank, or, for a new player, the first of the table, which
+/// is the one that a new player starts with.
 std::vector<SharkType> SpeciesOfTheFirstTank() {
     UserData& data = UserData::Instance();
-    const UserAreaData* area = data.GetCurrentArea();
-    if (!area || (area->Sharks().empty() && !data.Tutorial().IsFinished()))
-        return {NEW_PLAYERS_SPECIES.begin(), NEW_PLAYERS_SPECIES.end()};
     std::vector<SharkType> species;
-    for (const std::shared_ptr<UserSharkData>& shark : area->Sharks())
-        if (std::ranges::find(species, shark->SharkType()) == species.end())
-            species.push_back(shark->SharkType());
+    if (!data.Tutorial().IsFinished()) {
+        if (const auto all = MasterData::SharkMaster().All(); !all.empty())
+            species.push_back(all.front()->SharkType());
+        return species;
+    }
+    if (const UserAreaData* area = data.GetCurrentArea())
+        for (const std::shared_ptr<UserSharkData>& shark : area->Sharks())
+            if (std::ranges::find(species, shark->SharkType()) == species.end())
+                species.push_back(shark->SharkType());
     return species;
 }
 
