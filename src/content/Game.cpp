@@ -56,8 +56,10 @@ void RegisterContent() {
 void StartGame() {
     RegisterContent();
     AppInitializer::OnInitializeBeforeSceneLoad();
-    // They take longer to make than the launcher and the first scene change last, so they are made meanwhile.
+    // The first tank's sharks and floor take longer to make than the launcher and the first scene change last, so
+    // they are made meanwhile.
     PrepareSharkModels(SpeciesOfTheFirstTank());
+    PrepareArea(std::to_string(UserData::Instance().CurrentAreaIndex()));
     Engine::Scenes::Load("Launcher");
 }
 
