@@ -6,9 +6,11 @@
 #include "content/areas/Areas.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
+#include "content/screens/AreaSelectScreen.h"
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/ShopScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "data/master/MasterData.h"
 #include "data/user/UserData.h"
@@ -47,6 +49,8 @@ void RegisterContent() {
     Quality::Register();
     RegisterMessageBoxes();
     RegisterRewardScreens();
+    RegisterShopScreens();
+    RegisterAreaSelectScreen();
     RegisterHouseAds();
     RegisterScenes();
     RegisterAreas();
