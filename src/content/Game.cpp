@@ -9,6 +9,7 @@
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/SettingsScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     Quality::Register();
     RegisterMessageBoxes();
     RegisterRewardScreens();
+    RegisterSettingsScreens();
     RegisterHouseAds();
     RegisterScenes();
     RegisterAreas();
