@@ -6,10 +6,12 @@
 #include "content/areas/Areas.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
+#include "content/screens/AreaSelectScreen.h"
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
 #include "content/screens/SettingsScreens.h"
+#include "content/screens/ShopScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
@@ -25,6 +27,8 @@ void RegisterContent() {
     RegisterMessageBoxes();
     RegisterRewardScreens();
     RegisterSettingsScreens();
+    RegisterShopScreens();
+    RegisterAreaSelectScreen();
     RegisterHouseAds();
     RegisterScenes();
     RegisterAreas();
