@@ -79,6 +79,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"drag", DragBetween},
     {"erase", [](Player& player, Arguments&) { Erase(player); }},
     {"expect", Expect},
+    {"leave-ad", [](Player& player, Arguments&) { LeaveAd(player); }},
     {"measure", [](Player& player, Arguments& args) { player.Output() << Measure(player, args.Seconds()) << '\n'; }},
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
