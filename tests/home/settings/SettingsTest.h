@@ -10,11 +10,7 @@ namespace Tests {
 /// The game at rest on Home, for a player who has finished the tutorial and has a save, so that saving writes it.
 class SettingsTest : public ScreenTest {
 protected:
-    explicit SettingsTest(Desktop::DeviceFacts device = {}) : ScreenTest(std::move(device)) {
-        Vantor::UserData& data = Vantor::UserData::Instance();
-        data.Tutorial().UpdateFlag(Vantor::UserTutorialData::End);
-        data.Save(true);
-    }
+    explicit SettingsTest(Desktop::DeviceFacts device = {}) : ScreenTest(std::move(device), "{}") {}
 
     static Vantor::UserSettingData& Settings() { return Vantor::UserData::Instance().Setting(); }
 
