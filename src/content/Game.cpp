@@ -11,6 +11,7 @@
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/SettingsScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/TutorialScreens.h"
 #include "content/sharks/SharkTemplates.h"
@@ -51,6 +52,7 @@ void RegisterContent() {
     Quality::Register();
     RegisterMessageBoxes();
     RegisterRewardScreens();
+    RegisterSettingsScreens();
     RegisterShopScreens();
     RegisterAreaSelectScreen();
     RegisterHouseAds();
