@@ -6,9 +6,12 @@
 #include "content/areas/Areas.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
+#include "content/screens/BiteScreen.h"
+#include "content/screens/FocusScreen.h"
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/ShareScreen.h"
 #include "content/sharks/SharkTemplates.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
@@ -24,6 +27,9 @@ void RegisterContent() {
     RegisterMessageBoxes();
     RegisterRewardScreens();
     RegisterHouseAds();
+    RegisterFocusScreens();
+    RegisterBiteScreen();
+    RegisterShareScreen();
     RegisterScenes();
     RegisterAreas();
     RegisterSharks();
