@@ -80,10 +80,12 @@ const std::map<std::string, Command> COMMANDS = {
     {"drag", DragBetween},
     {"erase", [](Player& player, Arguments&) { Erase(player); }},
     {"expect", Expect},
+    {"leave-ad", [](Player& player, Arguments&) { LeaveAd(player); }},
     {"measure", [](Player& player, Arguments& args) { player.Output() << Measure(player, args.Seconds()) << '\n'; }},
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
     {"quality", SetQuality},
+    {"restart", [](Player& player, Arguments&) { player.RequestRestart(); }},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},
     {"sheet", DrawSheet},
@@ -119,9 +121,9 @@ void RunLine(Player& player, std::string_view line) {
 
 } // namespace
 
-void RunScript(Player& player, std::istream& script) {
+std::optional<int> RunScript(Player& player, std::istream& script, int firstLine) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = firstLine; std::getline(script, line); ++number) {
         try {
             RunLine(player, line);
             player.Output().flush();
@@ -129,7 +131,10 @@ void RunScript(Player& player, std::istream& script) {
             throw std::runtime_error(fmt::format("line {}: {}\n  {}\n  Open screens: [{}]", number, line, error.what(),
                                                  fmt::join(OpenScreens(), ", ")));
         }
+        if (player.RestartRequested())
+            return number + 1;
     }
+    return std::nullopt;
 }
 
 } // namespace Play

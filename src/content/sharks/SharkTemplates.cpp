@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -71,12 +72,32 @@ struct Assets {
     Sharks::SharkModel measures;
 };
 
-const Assets& AssetsOf(SharkType type) {
+std::map<SharkType, Assets>& Made() {
     static std::map<SharkType, Assets> made;
+    return made;
+}
+
+/// Models under way on threads of their own. A model is plain data, so only its making leaves the main thread.
+std::map<SharkType, std::future<Sharks::SharkModel>>& Pending() {
+    static std::map<SharkType, std::future<Sharks::SharkModel>> pending;
+    return pending;
+}
+
+Sharks::SharkModel TakeOrBuildModel(SharkType type) {
+    if (const auto found = Pending().find(type); found != Pending().end()) {
+        std::future<Sharks::SharkModel> model = std::move(found->second);
+        Pending().erase(found);
+        return model.get();
+    }
+    return Sharks::BuildSharkModel(Sharks::ShapeOf(type));
+}
+
+const Assets& AssetsOf(SharkType type) {
+    std::map<SharkType, Assets>& made = Made();
     if (const auto found = made.find(type); found != made.end())
         return found->second;
 
-    Sharks::SharkModel model = Sharks::BuildSharkModel(Sharks::ShapeOf(type));
+    Sharks::SharkModel model = TakeOrBuildModel(type);
     Assets assets;
     for (int level = 0; level < LOD_COUNT; ++level) {
         const auto index = static_cast<std::size_t>(level);
@@ -194,6 +215,15 @@ void BuildShark(Engine::Object& root, SharkType type) {
         .cameraDistanceMin = 0.6f * length,
         .cameraDistanceMax = 4.5f * length,
     });
+}
+
+void PrepareSharkModels(const std::vector<SharkType>& types) {
+    for (const SharkType type : types) {
+        if (Made().contains(type) || Pending().contains(type))
+            continue;
+        const Sharks::SharkShape& shape = Sharks::ShapeOf(type);
+        Pending().emplace(type, std::async(std::launch::async, [&shape] { return Sharks::BuildSharkModel(shape); }));
+    }
 }
 
 void RegisterSharks() {
