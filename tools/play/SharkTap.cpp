@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/services/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvent.h"
@@ -49,20 +50,28 @@ bool ReachesTheWorld(Vec2 point) {
 
 std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark) {
     const Camera& camera = GameService::CameraController().WorldCamera();
+    // A camera on its way from one view to another would have moved on by the time the finger lands.
+    if (const auto* brain = camera.Object().Find<CameraBrain>(); brain && brain->IsBlending())
+        return std::nullopt;
     const Rect screen{.max = Device::Current().Resolution().AsVec2()};
     const Transform& body = shark.Transform();
     const float length = shark.ApproximateLength();
     std::array<RaycastHit, 8> hits{};
+    const auto isOnShark = [&](Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        const int count = Physics::RaycastNonAlloc(ray.origin, ray.direction, hits, camera.FarPlane(),
+                                                   static_cast<std::uint32_t>(LayerMask::Unit()));
+        return count > 0 && hits[0].collider->Object().FindInParents<SharkView>() == &shark;
+    };
+    // The shark swims on while the finger comes down, so the points around must be on it too.
+    const float margin = 0.015f * screen.max.y;
+    const std::array<Vec2, 5> around{Vec2(0), {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}};
     // The middle of the body first, then toward the head and the tail.
     for (const float along : {0.0f, 0.2f, -0.2f, 0.35f, -0.35f}) {
         const Vec3 screenPoint = camera.WorldToScreenPoint(body.Position() + body.Forward() * (along * length));
         const Vec2 point(screenPoint);
-        if (screenPoint.z <= camera.NearPlane() || !screen.Contains(point) || !ReachesTheWorld(point))
-            continue;
-        const Ray ray = camera.ScreenPointToRay(point);
-        const int count = Physics::RaycastNonAlloc(ray.origin, ray.direction, hits, camera.FarPlane(),
-                                                   static_cast<std::uint32_t>(LayerMask::Unit()));
-        if (count > 0 && hits[0].collider->Object().FindInParents<SharkView>() == &shark)
+        if (screenPoint.z > camera.NearPlane() && screen.Contains(point) && ReachesTheWorld(point) &&
+            std::ranges::all_of(around, [&](Vec2 step) { return isOnShark(point + step); }))
             return point;
     }
     return std::nullopt;

@@ -43,6 +43,10 @@ void NameInputDialog::Initialize(std::string_view defaultName, std::string_view 
     _inputField.SetValue(defaultName);
 }
 
+void NameInputDialog::OnCanvasEventOpenAnimationFinished() {
+    _inputField.Focus();
+}
+
 void NameInputDialog::HideCloseButton() {
     if (_closeButton)
         _closeButton->Object().SetActive(false);

@@ -48,6 +48,9 @@ public:
     static bool Fits(std::u32string_view text, char32_t character);
 
 private:
+    /// The keyboard comes up by itself: naming is all the dialog is for.
+    void OnCanvasEventOpenAnimationFinished() override;
+
     Label& _title;
     Engine::TextField& _inputField;
     SafeButton& _okButton;
