@@ -12,6 +12,7 @@
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/SettingsScreens.h"
 #include "content/screens/ShareScreen.h"
 #include "content/screens/ShopScreens.h"
 #include "content/sharks/SharkTemplates.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     Quality::Register();
     RegisterMessageBoxes();
     RegisterRewardScreens();
+    RegisterSettingsScreens();
     RegisterShopScreens();
     RegisterAreaSelectScreen();
     RegisterHouseAds();
