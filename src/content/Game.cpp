@@ -8,10 +8,13 @@
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
 #include "content/screens/AreaSelectScreen.h"
+#include "content/screens/BiteScreen.h"
+#include "content/screens/FocusScreen.h"
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
 #include "content/screens/SettingsScreens.h"
+#include "content/screens/ShareScreen.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/TutorialScreens.h"
 #include "content/sharks/SharkTemplates.h"
@@ -56,6 +59,9 @@ void RegisterContent() {
     RegisterShopScreens();
     RegisterAreaSelectScreen();
     RegisterHouseAds();
+    RegisterFocusScreens();
+    RegisterBiteScreen();
+    RegisterShareScreen();
     RegisterTutorialScreens();
     RegisterScenes();
     RegisterAreas();
