@@ -3,6 +3,8 @@
 #include "content/kit/KitAssets.h"
 #include "content/kit/Motion.h"
 #include "content/kit/Sheet.h"
+#include "content/screens/ShopIcons.h"
+#include "content/screens/ShopScreens.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Stage.h"
@@ -15,6 +17,7 @@
 #include "framework/ui/input/ScreenFitters.h"
 #include "home/tutorial/TutorialDialog.h"
 #include "home/tutorial/TutorialGuide.h"
+#include "home/tutorial/TutorialShops.h"
 #include "world/CameraController.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
@@ -168,9 +171,31 @@ void BuildTutorialGuide(Object& root, TutorialFocusFollower::Finder find) {
     root.Add<TutorialGuide>(TutorialGuide::Wiring{.button = button, .animator = &animator});
 }
 
+void BuildTutorialSharkShop(Object& root) {
+    const SharkShopParts shop = AddSharkShopView(root);
+    const TextWidget hint = AddText(shop.body, "tutorialRoot",
+                                    {.key = "tutorial_shop_hint",
+                                     .color = Theme::GOLD,
+                                     .fit = TextFit::Lines,
+                                     .placement = Placement::Band(0.5f, Theme::TEXT_BODY * 2.4f)});
+    root.Add<TutorialSharkShopPresenter>(TutorialSharkShopPresenter::Wiring{.view = shop.view,
+                                                                            .scrollAdapter = shop.scrollAdapter,
+                                                                            .atlas = ShopIcons::SharkIconAtlas(),
+                                                                            .tutorialRoot = hint.text.Object()});
+    root.Add<TutorialSharkShopDialog>();
+}
+
+void BuildTutorialFeedShop(Object& root) {
+    FeedShopView& view = AddFeedShopView(root);
+    root.Add<TutorialFeedShopPresenter>(TutorialFeedShopPresenter::Wiring{.view = view});
+    root.Add<TutorialFeedShopDialog>();
+}
+
 } // namespace
 
 void RegisterTutorialScreens() {
+    Template::Register(ResourcePath::UI::TUTORIAL_SHARK_SHOP, BuildTutorialSharkShop);
+    Template::Register(ResourcePath::UI::TUTORIAL_FEED_SHOP, BuildTutorialFeedShop);
     Template::Register(ResourcePath::UI::TUTORIAL_DIALOG, BuildTutorialDialog);
     const auto guide = [](int flag, int id) {
         return fmt::format("{}{}_{}", ResourcePath::UI::TUTORIAL_GUIDE_PREFIX, flag, id);
