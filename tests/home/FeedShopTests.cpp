@@ -51,7 +51,7 @@ TEST_F(FeedShop, PlanktonCostsTheConfirmedPriceAndCountsDownUntilItEnds) {
     const UnixTime finish = Now() + RemoteConfig::PLANKTON_INTERVAL_SEC();
     EXPECT_NEAR(static_cast<double>(Area().PlankFinishTime()), static_cast<double>(finish), 2);
     EXPECT_FALSE(BuyButton().Interactable());
-    EXPECT_THAT(Caption(), testing::MatchesRegex("2[34]h[0-9][0-9]m"));
+    EXPECT_THAT(Caption(), testing::MatchesRegex("2[34]h[0-9][0-9]m left"));
 
     // Each tick reads the clock: the end shows within a quarter of a second.
     const UnixTime saved = Area().PlankFinishTime();
@@ -80,7 +80,7 @@ TEST_F(FeedShop, OpenDuringPlanktonTheButtonCountsDownAtOnceAndBackClosesIt) {
     Area().SetPlankton(Now() + 3 * 3600 + 90);
     OpenShop();
     EXPECT_FALSE(BuyButton().Interactable());
-    Run("expect 03h01m\ntap buyButton");
+    Run("expect 03h01m left\ntap buyButton");
     EXPECT_EQ(Stack().Canvases().size(), 1u) << "a disabled button asks nothing";
 
     Run("back\nuntil Home");

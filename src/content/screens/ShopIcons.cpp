@@ -30,7 +30,7 @@ constexpr Vec3 STUDIO{0, -5000, 0};
 /// Vertical, in degrees: narrow, so that a shark looks as it does from across the tank.
 constexpr float FIELD_OF_VIEW = 18;
 /// How much more than a body length the picture is wide.
-constexpr float MARGIN = 1.12f;
+constexpr float MARGIN = 1.06f;
 /// The least difference, of 255, between a shot with the shark and one without that counts as the shark.
 constexpr int EDGE_THRESHOLD = 4;
 
@@ -112,7 +112,7 @@ Bitmap DrawIcon(Engine::Object& studio, Engine::Camera& camera, SharkType type) 
     const float halfWidth = std::tan(glm::radians(FIELD_OF_VIEW / 2)) * screenAspect;
     const float distance = MARGIN * length / 2 / halfWidth;
     const Vec3 middle = STUDIO + Vec3(0, 0, 0.04f * length);
-    const Vec3 toCamera = glm::normalize(Vec3(1, 0.28f, 0.22f));
+    const Vec3 toCamera = glm::normalize(Vec3(1, 0.5f, 0.3f));
     camera.Transform().SetPosition(middle + toCamera * distance);
     camera.Transform().SetRotation(glm::quatLookAtLH(-toCamera, Vec3(0, 1, 0)));
 

@@ -347,8 +347,9 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
         const Transform& transform = renderer->Object().Transform();
         const Vec3 scale = transform.Scale();
-        // Opaque ones of an even scale join the others of their mesh and material in one instanced draw.
-        const bool batched = material->blend == Material::Blend::Opaque && scale.x > 0 &&
+        // Opaque and added ones of an even scale join the others of their mesh and material in one instanced draw:
+        // neither depends on the order in which they are drawn.
+        const bool batched = material->blend != Material::Blend::Alpha && scale.x > 0 &&
                              std::abs(scale.y - scale.x) <= scale.x * 1e-4f &&
                              std::abs(scale.z - scale.x) <= scale.x * 1e-4f;
         const Quat rotation = transform.Rotation();
@@ -380,8 +381,8 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
                 _casters.push_back(item);
         }
     }
-    Batch(_batchable, _opaque);
-    Batch(_batchableCasters, _casters);
+    Batch(_batchable, false);
+    Batch(_batchableCasters, true);
 
     for (const InstancedRenderer* renderer : InstancedRenderer::Active()) {
         const Material* material = renderer->Material().get();
@@ -422,7 +423,7 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
     }
 }
 
-void WorldPainter::Batch(std::vector<Single>& singles, std::vector<Item>& items) {
+void WorldPainter::Batch(std::vector<Single>& singles, bool casters) {
     const auto key = [](const Single& single) {
         return std::tuple(single.item.variant, single.item.material, single.item.mesh);
     };
@@ -439,7 +440,10 @@ void WorldPainter::Batch(std::vector<Single>& singles, std::vector<Item>& items)
             _instances.push_back(run->data);
             item.distance = std::min(item.distance, run->item.distance);
         }
-        items.push_back(item);
+        if (casters)
+            _casters.push_back(item);
+        else
+            (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
     }
 }
 

@@ -76,8 +76,9 @@ private:
     /// From the sun, over what the camera sees nearby: the matrix from the world to the shadow map's clip space.
     glm::mat4 SunMatrix(const Camera& camera, Vec3 sunDirection) const;
     void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view);
-    /// Turns each run of singles that share a mesh, a material and a kind into one instanced item.
-    void Batch(std::vector<Single>& singles, std::vector<Item>& items);
+    /// Turns each run of singles that share a mesh, a material and a kind into one instanced item, to be drawn in the
+    /// shadow map or seen.
+    void Batch(std::vector<Single>& singles, bool casters);
     void AddShafts(const Camera& camera, const Frustum& frustum);
     void DrawShadows(const DrawContext& context);
     void DrawItem(const Item& item, int variant, FrameStats& stats);

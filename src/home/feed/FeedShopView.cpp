@@ -43,7 +43,8 @@ void FeedShopPlanktonView::UpdateRemainTime() {
         ClearTimer();
         return;
     }
-    _buttonText.SetText(StringMaster::FormatRemainTime(Engine::ClampToInt32(remain)));
+    _buttonText.SetText(Engine::Format(TextProvider::Find("ui_shop_plankton_remain"),
+                                       StringMaster::FormatRemainTime(Engine::ClampToInt32(remain))));
 }
 
 void FeedShopPlanktonView::ClearTimer() {

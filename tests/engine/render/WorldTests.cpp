@@ -146,6 +146,22 @@ TEST_F(WorldTest, RenderersThatShareAMeshAndAMaterialAreDrawnTogether) {
     Place(box, std::make_shared<Material>(), {0, 2, 8});
     Draw();
     EXPECT_EQ(stats.draws, 4) << "An uneven scale and another material each draw on their own";
+
+    // Added light is the same in any order, so it joins up too; blended light must keep its order and does not.
+    const auto added = std::make_shared<Material>(
+        Material{.kind = Material::Kind::Glow, .blend = Material::Blend::Additive, .emission = Vec3(0.4f)});
+    const auto blended = std::make_shared<Material>(
+        Material{.kind = Material::Kind::Glow, .blend = Material::Blend::Alpha, .color = {0.4f, 0.4f, 0.4f, 0.5f}});
+    for (int i = 0; i < 3; ++i) {
+        Place(box, added, {x(i), 1.5f, 8}, Vec3(0.2f));
+        Place(box, blended, {x(i), 1, 8}, Vec3(0.2f));
+    }
+    const Bitmap lit = Draw();
+    EXPECT_EQ(stats.draws, 4 + 1 + 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(At(lit, Vec2(camera.WorldToScreenPoint({x(i), 1.5f, 8}))).g,
+                  At(lit, Vec2(camera.WorldToScreenPoint({x(i) + 0.2f, 1.5f, 8}))).g + 20)
+            << "glowing box " << i;
 }
 
 TEST_F(WorldTest, WhatCastsAShadowDarkensWhatIsBelowItOnlyWhileShadowsAreOn) {
