@@ -80,6 +80,29 @@ TEST_F(HouseAds, TheBannerShowsAFactAndLeavesTheScreenWhenHidden) {
     EXPECT_EQ(Run("texts").find("Ad\n"), std::string::npos);
 }
 
+class HouseAdsInJapanese : public Tests::ScreenTest {
+protected:
+    HouseAdsInJapanese() : ScreenTest({.locale = "ja"}) { Run("wait 2"); }
+};
+
+TEST_F(HouseAdsInJapanese, TheCardIsAsHighAsItsFactOfTheMomentNeeds) {
+    // Each ad shows the next fact, and they differ in length.
+    for (int fact = 0; fact < 3; ++fact) {
+        AdManager::Instance()->ShowInterstitial();
+        Run("wait 0.5");
+        Engine::AdFace* ad = dynamic_cast<Desktop::HouseAdNetwork&>(Engine::AdNetwork::Current()).FullScreenFace();
+        ASSERT_TRUE(ad);
+        const auto bounds = [ad](std::string_view name) {
+            return ad->Object().FindByName(name)->Get<Engine::RectTransform>().ScreenBounds();
+        };
+        const Engine::Rect card = bounds("adCard");
+        // The column's padding, 64 units of the 1080-wide reference: 32 pixels here.
+        EXPECT_NEAR(bounds("sponsor").min.y - card.min.y, 32, 2) << "fact " << fact;
+        EXPECT_NEAR(card.max.y - bounds("adTag").max.y, 32, 2) << "fact " << fact;
+        Run("watch-ad\nwait 1");
+    }
+}
+
 class AdMusic : public Tests::GameTest {
 protected:
     AdMusic() {
