@@ -1,5 +1,7 @@
 #include "ads/AdManager.h"
 #include "content/Game.h"
+#include "content/kit/Controls.h"
+#include "content/kit/Sheet.h"
 #include "data/user/UserData.h"
 #include "desktop/services/HouseAdNetwork.h"
 #include "engine/core/Input.h"
@@ -58,6 +60,21 @@ TEST_F(HouseAds, AFullScreenAdTakesTheTouchesMeantForTheScreenBelow) {
     EXPECT_EQ(Run("screens"), "MessageBoxOk\n");
     Run("watch-ad\nwait 1\ntap okButton\nwait 0.5"); // After the click guard's pause that the close began.
     EXPECT_EQ(Run("screens"), "") << "the box takes touches again";
+}
+
+TEST_F(HouseAds, AFullScreenAdTakesTheKeysMeantForTheFieldBelow) {
+    Engine::TextField* field = nullptr;
+    OpenSheet([&](const Sheet& sheet) { field = &AddTextField(sheet.Body(), "field"); });
+    Run("tap field\ntype Bo");
+    Ads().ShowInterstitial();
+    // Each frame the player types on: what the ad's first frame on screen takes must not reach the field either.
+    for (int frame = 0; frame < 30; ++frame) {
+        if (Network().FullScreenFace())
+            Engine::Input::SendKeystroke({.text = "x"});
+        Run("wait 0.016");
+    }
+    Run("watch-ad\nwait 0.5");
+    EXPECT_EQ(field->Value(), "Bo");
 }
 
 TEST_F(HouseAds, AVideoPaysWhenWatchedToItsEndAndNotWhenLeftEarly) {

@@ -97,7 +97,10 @@ private:
             FitStrip();
             return;
         }
-        // A full-screen ad keeps the back key from the game; it closes the ad once the ad may be closed.
+        // A full-screen ad keeps the keyboard from the game, whose touches its water takes. The back key closes the
+        // ad once it may be closed.
+        Input::TakeKeystrokes();
+        Input::TakeWheel();
         if (Input::TakeBack() && _isClosable)
             OnCloseClicked.Raise();
     }
