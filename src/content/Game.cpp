@@ -10,6 +10,7 @@
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
+#include "content/screens/SettingsScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "data/master/MasterData.h"
@@ -49,6 +50,7 @@ void RegisterContent() {
     Quality::Register();
     RegisterMessageBoxes();
     RegisterRewardScreens();
+    RegisterSettingsScreens();
     RegisterShopScreens();
     RegisterAreaSelectScreen();
     RegisterHouseAds();

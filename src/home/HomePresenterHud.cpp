@@ -10,6 +10,7 @@
 #include "home/hud/HomeScreenInput.h"
 #include "home/hud/HomeView.h"
 #include "home/rewards/VideoRewardDialog.h"
+#include "home/settings/SettingDialog.h"
 #include "home/sharkshop/SharkShopDialog.h"
 #include "platform/TimeProvider.h"
 #include "world/GameService.h"
@@ -21,10 +22,16 @@
 namespace Vantor {
 
 void HomePresenter::RegisterViewEvent() {
+    _view.ConfigButton().OnClicked.Set({this, &HomePresenter::OnConfigButton});
     _view.SharkButton().OnClicked.Set({this, &HomePresenter::OpenSharkShopDialog});
     _view.FeedButton().OnClicked.Set({this, &HomePresenter::OpenFeedShopDialog});
     _view.AreaButton().OnClicked.Set({this, &HomePresenter::OnOpenAreaSelect});
     _view.VideoRewardButton().OnClicked.Set({this, &HomePresenter::OpenVideoReward});
+}
+
+void HomePresenter::OnConfigButton() {
+    if (auto* window = PushCanvasTemplate<SettingDialog>(ResourcePath::UI::SETTING_DIALOG))
+        window->Initialize();
 }
 
 void HomePresenter::OpenSharkShopDialog() {

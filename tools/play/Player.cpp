@@ -17,7 +17,8 @@ std::optional<Desktop::TemporaryFolder> TemporaryFolderUnless(const std::filesys
 } // namespace
 
 Player::Player(const Options& options, std::ostream& output)
-    : _output(output), _adopted{options.removesDataFolder ? options.dataFolder : std::filesystem::path()},
+    : _output(output),
+      _seed(options.seed), _adopted{options.removesDataFolder ? options.dataFolder : std::filesystem::path()},
       _temporaryFolder(TemporaryFolderUnless(options.dataFolder)),
       _dataFolder(_temporaryFolder ? _temporaryFolder->Path() : options.dataFolder),
       _window(Desktop::Window::Kind::Offscreen, options.device.screen), _clock(options.unixTime),

@@ -46,6 +46,7 @@ public:
 
     Desktop::ManualClock& Clock() { return _clock; }
     const Desktop::ManualClock& Clock() const { return _clock; }
+    std::uint32_t Seed() const { return _seed; }
     const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
     /// Whether the data folder goes when this does.
     bool OwnsDataFolder() const { return _temporaryFolder || !_adopted.path.empty(); }
@@ -64,6 +65,7 @@ private:
     std::optional<std::string> _escapedError;
     bool _hasQuit = false;
     bool _restartRequested = false;
+    std::uint32_t _seed;
     /// A folder handed over by the process before, removed last of all.
     struct AdoptedFolder {
         std::filesystem::path path;

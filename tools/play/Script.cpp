@@ -7,6 +7,7 @@
 #include "play/Arguments.h"
 #include "play/Gestures.h"
 #include "play/Measure.h"
+#include "play/Monkey.h"
 #include "play/Screens.h"
 #include "play/Sheets.h"
 #include "play/Tank.h"
@@ -81,6 +82,8 @@ const std::map<std::string, Command> COMMANDS = {
     {"expect", Expect},
     {"leave-ad", [](Player& player, Arguments&) { LeaveAd(player); }},
     {"measure", [](Player& player, Arguments& args) { player.Output() << Measure(player, args.Seconds()) << '\n'; }},
+    {"monkey",
+     [](Player& player, Arguments& args) { Monkey(player, Engine::Truncate(std::clamp(args.Number(), 0.0, 1e7))); }},
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
     {"quality", SetQuality},
