@@ -13,6 +13,7 @@ using namespace Engine;
 
 void BuildLanguageSelectDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_language_select_title", .soundsInAnimation = true});
+    MakeOpaque(sheet);
     std::vector<LanguageSelectButton*> buttons;
     // One for each language that the game has texts for, which is all that it offers.
     for (std::size_t index = 0; index < LanguageProvider::SupportedLanguages().size(); ++index) {
@@ -28,6 +29,7 @@ void BuildLanguageSelectDialog(Object& root) {
 /// A question asked in the language that it is about.
 void BuildConfirmDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.hasCloseButton = false, .soundsInAnimation = true});
+    MakeOpaque(sheet);
     AddPicture(sheet.Body(), "picture", "icons/language", Placement::Band(0.5f, Theme::TOUCH_TARGET), Theme::AQUA);
     const TextWidget body = sheet.AddParagraph("", "body");
     Object& buttons = sheet.AddRow("buttons");

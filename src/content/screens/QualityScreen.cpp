@@ -20,6 +20,7 @@ Object& MarkOf(const ButtonWidget& button) {
 
 void BuildQualitySettingDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_quality_setting_title"});
+    MakeOpaque(sheet);
     sheet.AddParagraph("ui_quality_setting_body");
     const ButtonWidget high = AddLevel(sheet, "buttonHigh", "ui_quality_setting_high");
     const ButtonWidget middle = AddLevel(sheet, "buttonMiddle", "ui_quality_setting_middle");

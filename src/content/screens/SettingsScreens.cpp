@@ -75,6 +75,10 @@ void BuildSettingDialog(Object& root) {
 
 } // namespace
 
+void MakeOpaque(const Sheet& sheet) {
+    sheet.Body().Get<Gradient>().SetColors(Color(Vec3(Theme::PANEL_TOP), 1), Color(Vec3(Theme::PANEL_BOTTOM), 1));
+}
+
 void RegisterSettingsScreens() {
     Template::Register(ResourcePath::UI::SETTING_DIALOG, BuildSettingDialog);
     RegisterQualityScreen();

@@ -13,6 +13,7 @@ constexpr int MESSAGE_LINES = 6;
 
 void BuildCustomerSupportDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_cs_title"});
+    MakeOpaque(sheet);
     sheet.AddParagraph("ui_cs_body");
     TextField& field =
         AddTextField(sheet.Body(), "inputField", {.placeholderKey = "ui_cs_placeholder", .lines = MESSAGE_LINES});

@@ -15,18 +15,30 @@
 namespace Vantor {
 namespace {
 
+std::size_t Utf16Units(char32_t codePoint) {
+    return codePoint > 0xFFFF ? 2 : 1;
+}
+
 /// The first `most` UTF-16 code units of `text`, without half of a pair.
 std::string CutToUtf16Units(std::string_view text, std::size_t most) {
     std::u32string codePoints = Engine::Utf8::Decode(text);
     std::size_t units = 0;
     std::size_t kept = 0;
     for (; kept < codePoints.size(); ++kept) {
-        units += codePoints[kept] > 0xFFFF ? 2 : 1;
+        units += Utf16Units(codePoints[kept]);
         if (units > most)
             break;
     }
     codePoints.resize(kept);
     return Engine::Utf8::Encode(codePoints);
+}
+
+/// Refuses what would make the message longer than what is sent, so that the player sees where it ends.
+char32_t KeepWithinLimit(std::u32string_view text, int, char32_t character) {
+    std::size_t units = Utf16Units(character);
+    for (const char32_t codePoint : text)
+        units += Utf16Units(codePoint);
+    return units > CustomerSupportDialog::MAX_MESSAGE_SIZE ? 0 : character;
 }
 
 bool IsBlank(std::string_view text) {
@@ -77,6 +89,7 @@ std::string CustomerSupportDialog::MessageText(std::string_view userId, std::str
 
 void CustomerSupportDialog::Initialize() {
     _wiring.loading.Object().SetActive(false);
+    _wiring.inputField.SetValidator(KeepWithinLimit);
     _wiring.sendButton.OnClicked.Set({this, &CustomerSupportDialog::Send});
     _wiring.closeButton.OnClicked.Set({this, &CustomerSupportDialog::OnReceiveBackKeyEvent});
     _wiring.blocker.OnClicked.Set({this, &CustomerSupportDialog::OnReceiveBackKeyEvent});

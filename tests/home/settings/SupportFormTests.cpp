@@ -115,6 +115,13 @@ TEST_F(SupportForm, PostsTheMessageAsJsonWithTheNewPlayersIdAndClosesOnTheThanks
     EXPECT_EQ(server->Requests().size(), 2u);
 }
 
+TEST_F(SupportForm, TheFieldTakesNoMoreThanIsSent) {
+    Open();
+    Run("tap inputField\ntype " + std::string(1021, 'a') + "\U0001F988\U0001F988bc");
+    EXPECT_TRUE(Find<Engine::TextField>("inputField").Value() == std::string(1021, 'a') + "\U0001F988b")
+        << "the second shark would take 1025 UTF-16 units";
+}
+
 TEST_F(SupportForm, ABlankMessageIsNotSent) {
     Open();
     for (const char* blank : {"", " \n "}) {
