@@ -7,10 +7,13 @@
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
 #include "content/screens/AreaSelectScreen.h"
+#include "content/screens/BiteScreen.h"
+#include "content/screens/FocusScreen.h"
 #include "content/screens/HouseAds.h"
 #include "content/screens/MessageBoxes.h"
 #include "content/screens/RewardScreens.h"
 #include "content/screens/SettingsScreens.h"
+#include "content/screens/ShareScreen.h"
 #include "content/screens/ShopScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "data/master/MasterData.h"
@@ -54,6 +57,9 @@ void RegisterContent() {
     RegisterShopScreens();
     RegisterAreaSelectScreen();
     RegisterHouseAds();
+    RegisterFocusScreens();
+    RegisterBiteScreen();
+    RegisterShareScreen();
     RegisterScenes();
     RegisterAreas();
     RegisterSharks();

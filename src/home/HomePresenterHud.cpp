@@ -7,14 +7,17 @@
 #include "home/HomePresenter.h"
 #include "home/areaselect/AreaSelectDialog.h"
 #include "home/feed/FeedShopDialog.h"
+#include "home/focus/SharkFocusDialog.h"
 #include "home/hud/HomeScreenInput.h"
 #include "home/hud/HomeView.h"
 #include "home/rewards/VideoRewardDialog.h"
 #include "home/settings/SettingDialog.h"
+#include "home/share/ShareToSnsDialog.h"
 #include "home/sharkshop/SharkShopDialog.h"
 #include "platform/TimeProvider.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
+#include "world/SharkView.h"
 
 #include <algorithm>
 
@@ -22,7 +25,9 @@
 namespace Vantor {
 
 void HomePresenter::RegisterViewEvent() {
+    _screenInput.OnSharkClicked.Set({this, &HomePresenter::OnSharkClicked});
     _view.ConfigButton().OnClicked.Set({this, &HomePresenter::OnConfigButton});
+    _view.CameraButton().OnClicked.Set({this, &HomePresenter::OnCameraButton});
     _view.SharkButton().OnClicked.Set({this, &HomePresenter::OpenSharkShopDialog});
     _view.FeedButton().OnClicked.Set({this, &HomePresenter::OpenFeedShopDialog});
     _view.AreaButton().OnClicked.Set({this, &HomePresenter::OnOpenAreaSelect});
@@ -45,7 +50,8 @@ void HomePresenter::OpenSharkShopDialog() {
 }
 
 void HomePresenter::OnNewSharkAdded(std::shared_ptr<UserSharkData> sharkData) {
-    GameService::SharkManager().AddShark(sharkData);
+    if (SharkView* shark = GameService::SharkManager().AddShark(sharkData))
+        OnSharkClicked(*shark);
 }
 
 void HomePresenter::OpenFeedShopDialog() {
@@ -87,6 +93,29 @@ void HomePresenter::OpenVideoReward() {
                                                        UserData::Instance().VideoRewardData().NextPlayableTime());
                                                }});
     window->Initialize();
+}
+
+void HomePresenter::OnSharkClicked(SharkView& sharkView) {
+    if (CanvasStack()->HasCanvas())
+        return;
+    auto* window = PushCanvasTemplate<SharkFocusDialog>(ResourcePath::UI::SHARK_FOCUS_DIALOG);
+    if (!window)
+        return;
+    window->Initialize(sharkView);
+    _view.HideUI();
+    // A close-up that is still closing when the player has opened the next one leaves the HUD hidden under it.
+    window->Event().OnAfterCloseAnimation.Add({this, [this] {
+                                                   const auto open = CanvasStack()->Canvases();
+                                                   if (std::ranges::none_of(open, [](const auto& screen) {
+                                                           return dynamic_cast<SharkFocusDialog*>(screen.Get());
+                                                       }))
+                                                       _view.ShowUI();
+                                               }});
+}
+
+void HomePresenter::OnCameraButton() {
+    if (auto* window = PushCanvasTemplate<ShareToSnsDialog>(ResourcePath::UI::SHARE_TO_SNS_WINDOW))
+        window->Initialize(_worldCamera);
 }
 
 } // namespace Vantor

@@ -1,3 +1,4 @@
+#include "content/screens/ShopIcons.h"
 #include "data/master/MasterData.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Providers.h"
@@ -144,6 +145,43 @@ TEST_F(SharkShop, RecycledRowsShowAndSellTheirOwnSpecies) {
     Press(CellOf(SharkType::WhaleShark).Object().FindByName("purchaseButton")->Get<SafeButton>());
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0]->SharkType(), SharkType::WhaleShark);
+}
+
+TEST_F(SharkShop, EachSpeciesIconIsItsOwnModelCutOutOfTheWater) {
+    const auto atlas = ShopIcons::SharkIconAtlas();
+    std::vector<std::vector<bool>> silhouettes;
+    for (const SharkType type :
+         {SharkType::BlueShark, SharkType::HammerHeadShark, SharkType::TigerShark, SharkType::SawShark,
+          SharkType::GreatWhiteShark, SharkType::WhaleShark, SharkType::BullShark, SharkType::Megalodon}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto sprite = atlas->GetSprite(fmt::format("shark_icon_{}", static_cast<int>(type)));
+        ASSERT_NE(sprite, nullptr);
+        const Engine::Bitmap& picture = sprite->texture->Picture();
+        const auto alpha = [&](int x, int y) {
+            return picture
+                .At(static_cast<int>(sprite->area.min.x) + x,
+                    picture.size.height - 1 - static_cast<int>(sprite->area.min.y) - y)
+                .a;
+        };
+        const int width = static_cast<int>(sprite->area.Size().x);
+        const int height = static_cast<int>(sprite->area.Size().y);
+        std::vector<bool> silhouette;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                silhouette.push_back(alpha(x, y) > 0.5f);
+        const auto covered = std::ranges::count(silhouette, true);
+        EXPECT_GT(covered, std::ssize(silhouette) / 20) << "the shark is drawn";
+        EXPECT_LT(covered, std::ssize(silhouette) / 2) << "the water is cut away";
+        for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
+            EXPECT_EQ(alpha(x, y), 0) << "corner " << x << ", " << y;
+        for (const auto& other : silhouettes) {
+            std::ptrdiff_t differ = 0;
+            for (std::size_t pixel = 0; pixel < silhouette.size(); ++pixel)
+                differ += silhouette[pixel] != other[pixel];
+            EXPECT_GT(differ, covered / 10) << "each species has a shape of its own";
+        }
+        silhouettes.push_back(std::move(silhouette));
+    }
 }
 
 } // namespace

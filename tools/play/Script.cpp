@@ -9,6 +9,7 @@
 #include "play/Measure.h"
 #include "play/Monkey.h"
 #include "play/Screens.h"
+#include "play/SharkTap.h"
 #include "play/Sheets.h"
 #include "play/Tank.h"
 #include "play/WatchAd.h"
@@ -94,6 +95,8 @@ const std::map<std::string, Command> COMMANDS = {
     {"shot", [](Player& player, Arguments& args) { Engine::File::Write(args.Rest(), player.Shot().EncodePng()); }},
     {"stock", StockTank},
     {"tap", TapNamed},
+    {"tap-shark",
+     [](Player& player, Arguments& args) { TapShark(player, args.IsEmpty() ? 0 : Engine::Truncate(args.Number())); }},
     {"tell", [](Player&, Arguments& args) { OpenBox(args, false); }},
     {"texts", [](Player& player, Arguments&) { PrintLines(player, VisibleTexts()); }},
     {"touch", [](Player& player, Arguments& args) { Touch(player, args.Point()); }},

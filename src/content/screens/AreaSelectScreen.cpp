@@ -39,10 +39,6 @@ void BuildAreaSelectCell(Object& root) {
                                      {.size = Theme::TEXT_TITLE * 0.85f,
                                       .alignment = {0, 0.5f},
                                       .placement = Placement::At({0, 1}, {TITLE_WIDTH, 64}, {left, -Theme::SPACE_M})});
-    Object& locked =
-        AddPicture(card, "locked", "icons/lock",
-                   Placement::At({0, 1}, Vec2(STAT_ICON), {left + TITLE_WIDTH, -Theme::SPACE_M - 6}), Theme::TEXT_FAINT)
-            .Object();
     Object& current = AddCurrentMarker(card);
     const TextWidget place = AddText(card, "place",
                                      {.size = Theme::TEXT_CAPTION,
@@ -75,6 +71,11 @@ void BuildAreaSelectCell(Object& root) {
         AddButton(goRoot, "goButton", {.textKey = "ui_area_go", .icon = "icons/next", .look = Look::Primary});
     Object& buyRoot = AddRect(card, "buyRoot", action);
     const ButtonWidget buy = AddButton(buyRoot, "buyButton", {.icon = "pictures/coin", .look = Look::Points});
+
+    // Over the whole card, so that an area that cannot be bought yet looks it; its button still answers why.
+    Object& locked = AddShape(card, "locked", Theme::DIM, Theme::RADIUS_CARD, {.floats = true}).Object();
+    AddPicture(locked, "lockIcon", "icons/lock",
+               Placement::At({0, 1}, Vec2(STAT_ICON), {left + TITLE_WIDTH, -Theme::SPACE_M - 6}), Theme::TEXT_SOFT);
 
     root.Add<AreaSelectCell>(AreaSelectCell::Wiring{.title = title,
                                                     .place = &place.label,

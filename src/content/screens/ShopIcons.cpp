@@ -35,33 +35,36 @@ constexpr float MARGIN = 1.06f;
 constexpr int EDGE_THRESHOLD = 4;
 
 /// Clear, bright water, with caustics on the shark's back.
-std::shared_ptr<const Engine::WaterMaterial> StudioWater(float length) {
+std::shared_ptr<const Engine::WaterMaterial> StudioWater() {
     auto water = std::make_shared<Engine::WaterMaterial>();
     water->fogDensity = 0.003f;
     water->absorption *= 0.15f;
     water->lightShafts = 0;
-    water->lightDepth = 8 * length;
+    water->lightDepth = 8;
     return water;
 }
 
-/// The species' meshes at their finest, in a pose of their own under `parent`.
-void CopyModel(Engine::Object& source, Engine::Object& parent) {
+/// The species' meshes at their finest, still, a body length of 1 long, under `parent`.
+Engine::Object& CopyModel(Engine::Object& source, Engine::Object& parent, float length) {
+    Engine::Object& model = parent.AddChild("model");
+    model.Transform().SetPosition(STUDIO);
+    model.Transform().SetLocalScale(Vec3(1 / length));
     for (const Engine::MeshRenderer* renderer : source.FindAll<Engine::MeshRenderer>()) {
         const Engine::Transform& from = renderer->Object().Transform();
-        Engine::Object& copy = parent.AddChild(renderer->Object().Name());
+        Engine::Object& copy = model.AddChild(renderer->Object().Name());
         copy.SetLayer(renderer->Object().Layer());
-        copy.Transform().SetPosition(STUDIO + from.Position() - source.Transform().Position());
-        copy.Transform().SetRotation(from.Rotation());
+        copy.Transform().SetLocalPosition(from.Position() - source.Transform().Position());
+        copy.Transform().SetLocalRotation(from.Rotation());
         copy.Add<Engine::MeshRenderer>(renderer->Lods().front().mesh, renderer->Material());
     }
+    return model;
 }
 
 /// The pixels of `withShark` that differ from `water`, shrunk by `SUPERSAMPLE`; the rest is clear.
-Bitmap CutOut(const Bitmap& withShark, const Bitmap& water, int top) {
+Bitmap CutOut(const Bitmap& withShark, const Bitmap& water) {
     Bitmap icon = Bitmap::Blank(ICON);
     const auto at = [&](const Bitmap& picture, int x, int y) {
-        return picture.pixels.begin() +
-               (static_cast<std::ptrdiff_t>(top + y) * picture.size.width + x) * Bitmap::CHANNELS;
+        return picture.pixels.begin() + (static_cast<std::ptrdiff_t>(y) * picture.size.width + x) * Bitmap::CHANNELS;
     };
     for (int y = 0; y < ICON.height; ++y) {
         for (int x = 0; x < ICON.width; ++x) {
@@ -92,38 +95,20 @@ Bitmap CutOut(const Bitmap& withShark, const Bitmap& water, int top) {
     return icon;
 }
 
-Bitmap DrawIcon(Engine::Object& studio, Engine::Camera& camera, SharkType type) {
-    const float length = Sharks::ShapeOf(type).length;
-    camera.SetWater(StudioWater(length));
-    camera.SetWaterSurfaceY(STUDIO.y + 1.5f * length);
-
+/// The picture of the species, drawn with `water` as what the camera sees without it.
+Bitmap DrawIcon(Engine::Object& studio, Engine::Camera& camera, SharkType type, const Bitmap& water) {
     // Built out of sight, where none of its hooks but creation run, and copied as a still model.
     Engine::Object& unseen = studio.AddChild("unseen");
     unseen.SetActive(false);
     Engine::Object& shark =
         Engine::Template::Load(fmt::format("{}{}", ResourcePath::SHARK_ROOT, static_cast<int>(type)))
             .Instantiate(unseen);
-    Engine::Object& model = studio.AddChild("model");
-    CopyModel(shark, model);
+    Engine::Object& model = CopyModel(shark, studio, Sharks::ShapeOf(type).length);
     unseen.Destroy();
-
-    // From the shark's right, a little above and ahead, so that the snout points right and the back shows.
-    const float screenAspect = Engine::Camera::Aspect();
-    const float halfWidth = std::tan(glm::radians(FIELD_OF_VIEW / 2)) * screenAspect;
-    const float distance = MARGIN * length / 2 / halfWidth;
-    const Vec3 middle = STUDIO + Vec3(0, 0, 0.04f * length);
-    const Vec3 toCamera = glm::normalize(Vec3(1, 0.5f, 0.3f));
-    camera.Transform().SetPosition(middle + toCamera * distance);
-    camera.Transform().SetRotation(glm::quatLookAtLH(-toCamera, Vec3(0, 1, 0)));
-
-    const int width = ICON.width * SUPERSAMPLE;
-    const int bandHeight = ICON.height * SUPERSAMPLE;
-    const int height = std::max(bandHeight, static_cast<int>(std::lround(static_cast<float>(width) / screenAspect)));
-    const Bitmap withShark = Engine::DrawSnapshot(camera, {width, height});
+    const Bitmap withShark = Engine::DrawSnapshot(camera, {ICON.width * SUPERSAMPLE, ICON.height * SUPERSAMPLE});
     model.SetActive(false);
-    const Bitmap water = Engine::DrawSnapshot(camera, {width, height});
     model.Destroy();
-    return CutOut(withShark, water, (height - bandHeight) / 2);
+    return CutOut(withShark, water);
 }
 
 std::shared_ptr<const Engine::SpriteAtlas> DrawAll() {
@@ -131,13 +116,24 @@ std::shared_ptr<const Engine::SpriteAtlas> DrawAll() {
     // Inactive, so that the screen never draws it: the snapshots draw it by hand.
     Engine::Object& eye = studio.AddChild("camera");
     auto& camera = eye.Add<Engine::Camera>(
-        Engine::Camera::Options{.fieldOfView = FIELD_OF_VIEW, .nearPlane = 0.5f, .farPlane = 400});
+        Engine::Camera::Options{.fieldOfView = FIELD_OF_VIEW, .nearPlane = 0.1f, .farPlane = 50});
     eye.SetActive(false);
+    camera.SetWater(StudioWater());
+    camera.SetWaterSurfaceY(STUDIO.y + 1.5f);
 
+    // From the shark's right, above and a little ahead, so that the snout points right and the head's shape shows.
+    const float halfWidth = std::tan(glm::radians(FIELD_OF_VIEW / 2)) * Engine::Camera::Aspect();
+    const float distance = MARGIN / 2 / halfWidth;
+    const Vec3 toCamera = glm::normalize(Vec3(1, 0.5f, 0.3f));
+    eye.Transform().SetPosition(STUDIO + Vec3(0, 0, 0.04f) + toCamera * distance);
+    eye.Transform().SetRotation(glm::quatLookAtLH(-toCamera, Vec3(0, 1, 0)));
+
+    // Every species is the same length here, so one picture of the water serves them all.
+    const Bitmap water = Engine::DrawSnapshot(camera, {ICON.width * SUPERSAMPLE, ICON.height * SUPERSAMPLE});
     std::vector<Engine::SpriteAtlas::Source> icons;
     for (const Sharks::SharkShape& shape : Sharks::SharkShapes())
         icons.push_back(
-            {fmt::format("shark_icon_{}", static_cast<int>(shape.type)), DrawIcon(studio, camera, shape.type)});
+            {fmt::format("shark_icon_{}", static_cast<int>(shape.type)), DrawIcon(studio, camera, shape.type, water)});
     studio.Destroy();
     return std::make_shared<const Engine::SpriteAtlas>(icons);
 }

@@ -149,9 +149,12 @@ void BuildShark(Engine::Object& root, SharkType type) {
     mouthSphere.SetTrigger(true);
     auto& sharkMouth = mouth.Add<SharkMouth>(SharkMouth::Wiring{.collider = mouthSphere});
 
-    // In front of the open jaws, a little below them, looking in past the teeth.
-    Engine::Object& biteCamera = body.AddChild("biteCameraParent");
-    const Vec3 bitePlace = measures.mouth + Vec3(0, -0.35f, 2.2f) * measures.mouthRadius;
+    // In front of the open jaws and a little below them, looking in past the teeth, and far enough ahead of the snout
+    // that the lunge and the shaking of the head never bring it to the camera. It hangs from the root and not from
+    // the body, so that the head comes at the camera instead of carrying it along.
+    Engine::Object& biteCamera = root.AddChild("biteCameraParent");
+    const Vec3 bitePlace{0, measures.mouth.y - 0.3f * measures.mouthRadius,
+                         std::max(measures.mouth.z + 2.6f * measures.mouthRadius, measures.snout.z + 0.08f * length)};
     biteCamera.Transform().SetLocalPosition(bitePlace);
     biteCamera.Transform().SetLocalRotation(
         LookAlong(measures.mouth - Vec3(0, 0.1f * measures.mouthRadius, 0) - bitePlace));
@@ -208,7 +211,7 @@ void BuildShark(Engine::Object& root, SharkType type) {
         .moveSpeed = temperament.speed,
         .rotationDamping = temperament.turning,
         .canBiteCamera = temperament.bites,
-        .defaultCameraDistance = 2.0f * length,
+        .defaultCameraDistance = 2.6f * length,
         .cameraDistanceMin = 0.6f * length,
         .cameraDistanceMax = 4.5f * length,
     });

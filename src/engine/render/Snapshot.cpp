@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -15,8 +16,13 @@ Bitmap DrawSnapshot(Camera& camera, Size size) {
     glViewport(0, 0, size.width, size.height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // The whole view reaches past the target above and below, where nothing is drawn.
+    const int viewHeight = std::max(
+        size.height, static_cast<int>(std::lround(static_cast<float>(size.width) / std::max(Camera::Aspect(), 0.01f))));
+    const Viewport view{.y = (size.height - viewHeight) / 2, .size = {size.width, viewHeight}};
     FrameStats stats;
-    camera.Draw({.framebuffer = target.Framebuffer(), .viewport = {.size = size}, .stats = stats});
+    camera.Draw({.framebuffer = target.Framebuffer(), .viewport = view, .stats = stats});
 
     Bitmap picture = Bitmap::Blank(size);
     glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
