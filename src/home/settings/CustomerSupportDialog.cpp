@@ -4,6 +4,8 @@
 #include "engine/core/Utf8.h"
 #include "engine/services/HttpClient.h"
 #include "engine/ui/controls/TextField.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/ResourcePath.h"
 #include "framework/ui/dialogs/CanvasHelper.h"
 #include "framework/ui/input/InputBlocker.h"
 #include "framework/ui/input/SafeButton.h"
@@ -100,6 +102,11 @@ void CustomerSupportDialog::OnReceiveBackKeyEvent() {
         RemoveFromStack();
 }
 
+void CustomerSupportDialog::OnUpdate() {
+    DialogBoxBaseWithSound::OnUpdate();
+    _wiring.sendButton.SetInteractable(!_sendingRoutine.IsRunning() && !IsBlank(_wiring.inputField.Value()));
+}
+
 void CustomerSupportDialog::OnDisable() {
     DialogBoxBaseWithSound::OnDisable();
     _sendingRoutine = {};
@@ -110,7 +117,7 @@ void CustomerSupportDialog::Send() {
     if (_sendingRoutine.IsRunning() || IsBlank(message))
         return;
     if (Constants::Url::CUSTOMER_SUPPORT_URL().empty()) {
-        CanvasHelper::OpenMessageBoxOkWithKey(CanvasStack(), "ui_cs_error_body", {});
+        ShowFailure();
         return;
     }
     UserData& data = UserData::Instance();
@@ -118,7 +125,6 @@ void CustomerSupportDialog::Send() {
         data.Save(false);
 
     _wiring.inputField.Unfocus();
-    _wiring.sendButton.SetInteractable(false);
     _sendingRoutine = StartRoutine(SendRequest(message));
 }
 
@@ -137,14 +143,19 @@ Engine::Routine CustomerSupportDialog::SendRequest(std::string message) {
         // No connection, no answer in time: the player hears of it below, and the message stays to be sent again.
     }
     _wiring.loading.Hide();
-    _wiring.sendButton.SetInteractable(true);
     _sendingRoutine = {};
 
     if (isDelivered)
         CanvasHelper::OpenMessageBoxOkWithKey(CanvasStack(), "ui_cs_result_body",
                                               {this, &CustomerSupportDialog::OnReceiveBackKeyEvent});
     else
-        CanvasHelper::OpenMessageBoxOkWithKey(CanvasStack(), "ui_cs_error_body", {});
+        ShowFailure();
+}
+
+void CustomerSupportDialog::ShowFailure() const {
+    CanvasHelper::OpenMessageBoxOkWithKey(CanvasStack(), "ui_cs_error_body", {});
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlaySE(ResourcePath::Audio::SE_ERROR_NOTICE);
 }
 
 } // namespace Vantor

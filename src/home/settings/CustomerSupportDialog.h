@@ -51,10 +51,14 @@ public:
     void OnReceiveBackKeyEvent() override;
 
 private:
+    /// Sending is offered while there is something to send and nothing on its way.
+    void OnUpdate() override;
     void OnDisable() override;
 
     void Send();
     Engine::Routine SendRequest(std::string message);
+    /// The message stays in the form, to be sent again.
+    void ShowFailure() const;
 
     Wiring _wiring;
     Engine::Handle _sendingRoutine;

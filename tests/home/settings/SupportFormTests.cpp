@@ -126,7 +126,10 @@ TEST_F(SupportForm, ABlankMessageIsNotSent) {
     Open();
     for (const char* blank : {"", " \n "}) {
         Write(blank);
-        Run("tap sendButton\nwait 1");
+        Run("wait 0.1");
+        EXPECT_FALSE(Find<SafeButton>("sendButton").Interactable());
+        Find<SafeButton>("sendButton").OnClicked.Raise();
+        Run("wait 1");
         EXPECT_EQ(Run("screens"), "SettingDialog\nCustomerSupportDialog\n");
     }
     EXPECT_THAT(server->Requests(), IsEmpty());
@@ -156,6 +159,7 @@ TEST_P(FailedSupport, SaysSoAndKeepsTheFormOpenWithItsText) {
         Tests::RepeatUntil([&] { Run("wait 0.05"); }, [&] { return !server->Requests().empty(); });
         Run("back\ntouch 5 955\nwait 1");
         EXPECT_EQ(Run("screens"), "SettingDialog\nCustomerSupportDialog\n") << "it cannot be left while it sends";
+        EXPECT_FALSE(Find<SafeButton>("sendButton").Interactable());
         Find<SafeButton>("sendButton").OnClicked.Raise();
         EXPECT_EQ(server->Requests().size(), 1u) << "a second press sends nothing";
     }
