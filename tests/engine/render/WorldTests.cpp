@@ -83,17 +83,22 @@ TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistan
     const auto redness = [](glm::ivec3 color) { return color.r - color.b; };
     EXPECT_GT(redness(At(near, centre)), redness(At(empty, centre)) + 40) << "Red should show at 8 m";
 
-    // The same box further away keeps its size on the screen and nears the backdrop behind it.
-    float lastDifference = 1e9f;
-    for (const float distance : {16.0f, 32.0f, 64.0f}) {
-        box.Transform().SetPosition({distance / 4, 3, distance});
-        box.Transform().SetLocalScale(Vec3(distance / 8));
-        const Bitmap far = Draw();
-        const float difference = glm::length(Vec3(At(far, centre) - At(empty, centre)));
-        EXPECT_LT(difference, lastDifference) << "at " << distance << " m";
-        lastDifference = difference;
+    // The same box further away keeps its size on the screen and nears the backdrop behind it, with the fog's ripples
+    // or without.
+    for (const bool fogRipples : {true, false}) {
+        RenderPipeline::SetDefault(
+            std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.fogRipples = fogRipples}));
+        float lastDifference = 1e9f;
+        for (const float distance : {16.0f, 32.0f, 64.0f}) {
+            box.Transform().SetPosition({distance / 4, 3, distance});
+            box.Transform().SetLocalScale(Vec3(distance / 8));
+            const Bitmap far = Draw();
+            const float difference = glm::length(Vec3(At(far, centre) - At(empty, centre)));
+            EXPECT_LT(difference, lastDifference) << "at " << distance << " m, ripples " << fogRipples;
+            lastDifference = difference;
+        }
+        EXPECT_LT(lastDifference, 6) << "A far box should all but melt into the backdrop, ripples " << fogRipples;
     }
-    EXPECT_LT(lastDifference, 6) << "A far box should all but melt into the backdrop";
 }
 
 TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
