@@ -51,30 +51,24 @@ struct Presence {
 Animator& AddShowAndHide(Object& hud, Object& top, Object& footer) {
     auto presence = std::make_shared<Presence>(Presence{.top = &top, .footer = &footer});
     presence->Pose();
-    // Each state goes on from where the one it cut off had got to.
-    const auto show = [presence](bool withTop) {
-        return [presence, withTop](float time) {
-            const float shown = Ease::Out(time);
+    // Each state goes on from where the one that it cut off had got to: it notes that as it starts.
+    const auto state = [presence](bool withTop, float target) {
+        return [presence, withTop, target, from = Vec2(0), last = 2.0f](float time) mutable {
+            if (time < last)
+                from = {presence->topShown, presence->footerShown};
+            last = time;
+            const float eased = target > 0 ? Ease::Out(time) : Ease::In(time);
             if (withTop)
-                presence->topShown = std::max(presence->topShown, shown);
-            presence->footerShown = std::max(presence->footerShown, shown);
-            presence->Pose();
-        };
-    };
-    const auto hide = [presence](bool withTop) {
-        return [presence, withTop](float time) {
-            const float shown = 1 - Ease::In(time);
-            if (withTop)
-                presence->topShown = std::min(presence->topShown, shown);
-            presence->footerShown = std::min(presence->footerShown, shown);
+                presence->topShown = std::lerp(from.x, target, eased);
+            presence->footerShown = std::lerp(from.y, target, eased);
             presence->Pose();
         };
     };
     auto& animator = hud.Add<Animator>(std::vector<AnimationState>{
-        {.name = "Close", .seconds = HIDE_SECONDS, .pose = hide(true)},
-        {.name = "Open", .seconds = SHOW_SECONDS, .pose = show(true)},
-        {.name = "HideFooter", .seconds = HIDE_SECONDS, .pose = hide(false)},
-        {.name = "ShowFooter", .seconds = SHOW_SECONDS, .pose = show(false)},
+        {.name = "Close", .seconds = HIDE_SECONDS, .pose = state(true, 0)},
+        {.name = "Open", .seconds = SHOW_SECONDS, .pose = state(true, 1)},
+        {.name = "HideFooter", .seconds = HIDE_SECONDS, .pose = state(false, 0)},
+        {.name = "ShowFooter", .seconds = SHOW_SECONDS, .pose = state(false, 1)},
     });
     animator.SetEnabled(false);
     return animator;
