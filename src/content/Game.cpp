@@ -77,6 +77,7 @@ void StartGame() {
     PrepareSharkModels(SpeciesOfTheFirstTank());
     PrepareArea(std::to_string(UserData::Instance().CurrentAreaIndex()));
     Engine::Scenes::Load("Launcher");
+    AppInitializer::OnInitializeAfterSceneLoad();
 }
 
 } // namespace Vantor
