@@ -49,7 +49,7 @@ void BuildPointRewardDialog(Object& root) {
 
 void BuildVideoRewardDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_video_reward_title"});
-    sheet.AddPicture("pictures/coin");
+    sheet.AddPicture("pictures/video_reward");
     sheet.AddParagraph("ui_video_reward_body");
     const ButtonWidget play = sheet.AddButton(
         "playButton", {.textKey = "ui_video_reward_play", .icon = "icons/video", .look = Look::Primary});
