@@ -4,6 +4,7 @@
 #include "content/Quality.h"
 #include "content/Sound.h"
 #include "content/areas/Areas.h"
+#include "content/areas/TutorialSharks.h"
 #include "content/kit/KitAssets.h"
 #include "content/scenes/SceneTemplates.h"
 #include "content/screens/AreaSelectScreen.h"
@@ -15,6 +16,7 @@
 #include "content/screens/SettingsScreens.h"
 #include "content/screens/ShareScreen.h"
 #include "content/screens/ShopScreens.h"
+#include "content/screens/TutorialScreens.h"
 #include "content/sharks/SharkTemplates.h"
 #include "data/master/MasterData.h"
 #include "data/user/UserData.h"
@@ -60,8 +62,10 @@ void RegisterContent() {
     RegisterFocusScreens();
     RegisterBiteScreen();
     RegisterShareScreen();
+    RegisterTutorialScreens();
     RegisterScenes();
     RegisterAreas();
+    RegisterTutorialSharks();
     RegisterSharks();
 }
 
@@ -73,6 +77,7 @@ void StartGame() {
     PrepareSharkModels(SpeciesOfTheFirstTank());
     PrepareArea(std::to_string(UserData::Instance().CurrentAreaIndex()));
     Engine::Scenes::Load("Launcher");
+    AppInitializer::OnInitializeAfterSceneLoad();
 }
 
 } // namespace Vantor

@@ -2,8 +2,11 @@
 #include "engine/rig/VirtualCamera.h"
 #include "engine/services/Device.h"
 #include "home/FocusFixture.h"
+#include "home/HomePresenter.h"
 #include "home/focus/BittenWindow.h"
+#include "home/hud/HomeScreenInput.h"
 #include "play/Gestures.h"
+#include "play/Screens.h"
 #include "play/SharkTap.h"
 #include "world/CameraController.h"
 #include "world/SharkState.h"
@@ -117,6 +120,23 @@ TEST_F(SharkFocus, NextStepsThroughTheTankKeepingTheSideAndHeightOfTheView) {
     Stock({BullShark});
     OpenFocus(0);
     EXPECT_THROW(Run("tap nextButton"), std::runtime_error) << "a lone shark has no next one";
+}
+
+TEST_F(SharkFocus, TheHudComesBackOnlyWhenTheLastCloseUpHasClosed) {
+    Stock({BlueShark, TigerShark});
+    const auto hudShown = [] { return std::ranges::count(Play::VisibleTexts(), "Feed") == 1; };
+    Run("wait 1");
+    ASSERT_TRUE(hudShown());
+    Run("tap-shark 0\nuntil SharkFocusDialog");
+    EXPECT_FALSE(hudShown());
+
+    // The second close-up opens while the first is still on its way out.
+    Play::Touch(player, Play::FindTouchPoint("closeButton", 0));
+    static_cast<HomePresenter&>(Scene()).ScreenInput().OnSharkClicked.Raise(Shark(1));
+    Run("until SharkFocusDialog\nwait 1");
+    EXPECT_FALSE(hudShown());
+    Run("tap closeButton\nuntil Home\nwait 0.5");
+    EXPECT_TRUE(hudShown());
 }
 
 TEST_F(SharkFocus, TheBiteCannotBeCutShortAndLeavesTheTankAsItWas) {

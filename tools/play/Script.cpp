@@ -8,6 +8,7 @@
 #include "play/Gestures.h"
 #include "play/Measure.h"
 #include "play/Monkey.h"
+#include "play/Read.h"
 #include "play/Screens.h"
 #include "play/SharkTap.h"
 #include "play/Sheets.h"
@@ -88,6 +89,7 @@ const std::map<std::string, Command> COMMANDS = {
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
     {"quality", SetQuality},
+    {"read", [](Player& player, Arguments&) { Read(player); }},
     {"restart", [](Player& player, Arguments&) { player.RequestRestart(); }},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},

@@ -9,32 +9,36 @@ namespace {
 
 using namespace Engine;
 
-/// The check before the caption marks the level in force.
-ButtonWidget AddLevel(const Sheet& sheet, std::string name, std::string_view textKey) {
-    return sheet.AddButton(std::move(name), {.textKey = textKey, .icon = "icons/check"});
-}
+struct Level {
+    ButtonWidget button;
+    /// Marks the level in force, whose button cannot be pressed. It keeps its colour while the caption greys.
+    Object& mark;
+};
 
-Object& MarkOf(const ButtonWidget& button) {
-    return *button.face.Object().FindByName("icon");
+Level AddLevel(const Sheet& sheet, std::string name, std::string_view textKey) {
+    const ButtonWidget button = sheet.AddButton(std::move(name), {.textKey = textKey});
+    Image& mark = AddPicture(button.face.Object(), "mark", "icons/check",
+                             Placement::At({0, 0.5f}, Vec2(Theme::ICON), {Theme::SPACE_M, 0}), Theme::AQUA);
+    return {button, mark.Object()};
 }
 
 void BuildQualitySettingDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_quality_setting_title"});
     MakeOpaque(sheet);
     sheet.AddParagraph("ui_quality_setting_body");
-    const ButtonWidget high = AddLevel(sheet, "buttonHigh", "ui_quality_setting_high");
-    const ButtonWidget middle = AddLevel(sheet, "buttonMiddle", "ui_quality_setting_middle");
-    const ButtonWidget low = AddLevel(sheet, "buttonLow", "ui_quality_setting_low");
-    root.Add<QualitySettingDialog>(
-        sheet.Dialog(), QualitySettingDialog::Wiring{.closeButton = sheet.Close(),
-                                                     .buttonLow = low,
-                                                     .buttonMiddle = middle,
-                                                     .buttonHigh = high,
-                                                     .buttonImageLow = low.face,
-                                                     .buttonImageMiddle = middle.face,
-                                                     .buttonImageHigh = high.face,
-                                                     .blocker = sheet.Blocker(),
-                                                     .currentMarks = {&MarkOf(low), &MarkOf(middle), &MarkOf(high)}});
+    const Level high = AddLevel(sheet, "buttonHigh", "ui_quality_setting_high");
+    const Level middle = AddLevel(sheet, "buttonMiddle", "ui_quality_setting_middle");
+    const Level low = AddLevel(sheet, "buttonLow", "ui_quality_setting_low");
+    root.Add<QualitySettingDialog>(sheet.Dialog(),
+                                   QualitySettingDialog::Wiring{.closeButton = sheet.Close(),
+                                                                .buttonLow = low.button,
+                                                                .buttonMiddle = middle.button,
+                                                                .buttonHigh = high.button,
+                                                                .buttonImageLow = low.button.face,
+                                                                .buttonImageMiddle = middle.button.face,
+                                                                .buttonImageHigh = high.button.face,
+                                                                .blocker = sheet.Blocker(),
+                                                                .currentMarks = {&low.mark, &middle.mark, &high.mark}});
 }
 
 } // namespace

@@ -120,6 +120,9 @@ const Assets& AssetsOf(SharkType type) {
     return made.emplace(type, std::move(assets)).first->second;
 }
 
+/// Metres; a longer shark is too big to be seen whole through the water.
+constexpr float GIANT_LENGTH = 8;
+
 Engine::Quat LookAlong(Vec3 forward) {
     return glm::quatLookAtLH(glm::normalize(forward), Vec3(0, 1, 0));
 }
@@ -198,7 +201,8 @@ void BuildShark(Engine::Object& root, SharkType type) {
     auto& animator = root.Add<Engine::Animator>(Sharks::SharkMotion::States(shape.mouth.gape),
                                                 [&motion](const Engine::AnimationPose& pose) { motion.Apply(pose); });
 
-    // The focus camera frames the whole shark in a portrait view at its default distance.
+    // The focus camera frames the whole shark in a portrait view at its default distance; a giant comes nearer and
+    // overflows the view, since the water would hide it where it fitted.
     root.Add<SharkView>(SharkView::Wiring{
         .sharkType = type,
         .animator = animator,
@@ -212,7 +216,7 @@ void BuildShark(Engine::Object& root, SharkType type) {
         .moveSpeed = temperament.speed,
         .rotationDamping = temperament.turning,
         .canBiteCamera = temperament.bites,
-        .defaultCameraDistance = 2.6f * length,
+        .defaultCameraDistance = (length > GIANT_LENGTH ? 1.6f : 2.6f) * length,
         .cameraDistanceMin = 0.6f * length,
         .cameraDistanceMax = 4.5f * length,
     });

@@ -49,7 +49,7 @@ void AreaSelectPresenter::OnUpdateCell(AreaSelectCell& cell, int index) {
 }
 
 void AreaSelectPresenter::OnBuyButtonClicked(const AreaSelectCellData& data) {
-    const UserData& user = UserData::Instance();
+    UserData& user = UserData::Instance();
     const int id = data.Master().Id();
     if (user.IsAreaUnlocked(id))
         return;
@@ -58,25 +58,24 @@ void AreaSelectPresenter::OnBuyButtonClicked(const AreaSelectCellData& data) {
         return;
     }
     const int price = data.Master().Price();
-    if (!UserData::Instance().Currency().HasPoint(price)) {
+    if (!user.Currency().HasPoint(price)) {
         OpenMessageBoxOkWithKey("ui_point_shortage_body", {});
         return;
     }
     OpenMessageBoxOkCancel(Engine::Format(TextProvider::Find("ui_area_confirm_unlock"), price),
-                           {this, [this, id] { UnlockArea(id); }}, {});
+                           {this, [this, id, price] { UnlockArea(id, price); }}, {});
 }
 
-void AreaSelectPresenter::UnlockArea(int areaId) {
+void AreaSelectPresenter::UnlockArea(int areaId, int price) {
     // Asked again: the area or the points may have been spent while the question was open.
     UserData& user = UserData::Instance();
-    const auto master = MasterData::AreaMaster().Find(areaId);
-    if (!master || user.IsAreaUnlocked(areaId) || !user.CanAreaUnlock(areaId))
+    if (user.IsAreaUnlocked(areaId) || !user.CanAreaUnlock(areaId))
         return;
-    if (!user.Currency().HasPoint(master->Price())) {
+    if (!user.Currency().HasPoint(price)) {
         OpenMessageBoxOkWithKey("ui_point_shortage_body", {});
         return;
     }
-    user.Currency().ConsumePoint(master->Price());
+    user.Currency().ConsumePoint(price);
     user.AddArea();
     user.Save(false);
     const float position = _scrollAdapter.NormalizedPosition();
@@ -102,7 +101,8 @@ void AreaSelectPresenter::MoveToArea(int areaId) {
     // The window stays, under the blocker, until the new scene replaces it.
     _blocker.SetActive(true);
     SceneTransition::Instance()->TransitionScene("Home", {});
-    AdManager::Instance()->ShowInterstitialIfNeeded(100);
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowInterstitialIfNeeded(100);
 }
 
 } // namespace Vantor

@@ -37,7 +37,8 @@ public:
 
 private:
     void OnPostInitialize();
-    void UnlockArea(int areaId);
+    /// `price` is the one that the question named.
+    void UnlockArea(int areaId, int price);
     void MoveToArea(int areaId);
 
     AreaSelectView& _view;

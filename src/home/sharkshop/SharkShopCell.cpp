@@ -29,8 +29,10 @@ void SharkShopCell::OnDisable() {
 
 void SharkShopCell::Initialize(std::shared_ptr<const SharkTable> master, SharkIconCache& iconCache, bool enabled) {
     _master = std::move(master);
-    _icon.SetSprite(iconCache.Find(_master->PrimaryKey()));
-    _icon.SetColor(enabled ? Engine::Color(1) : LOCKED_ICON);
+    auto icon = iconCache.Find(_master->PrimaryKey());
+    // Without a sprite an image is a plain rectangle, which would stand where the picture belongs.
+    _icon.SetColor(!icon ? Engine::Color(0) : enabled ? Engine::Color(1) : LOCKED_ICON);
+    _icon.SetSprite(std::move(icon));
     _price.SetText(enabled ? fmt::format("{}", _master->Price()) : "");
     _name.SetText(enabled ? TextProvider::Find(_master->SharkTypeNameKey()) : std::string(LOCKED_NAME));
     if (_locked)
