@@ -48,7 +48,7 @@ bool ReachesTheWorld(Vec2 point) {
 
 } // namespace
 
-std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark, float margin) {
+std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark, std::optional<float> margin) {
     const Camera& camera = GameService::CameraController().WorldCamera();
     // A camera on its way from one view to another would have moved on by the time the finger lands.
     if (const auto* brain = camera.Object().Find<CameraBrain>(); brain && brain->IsBlending())
@@ -63,7 +63,8 @@ std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark, float margin) {
                                                    static_cast<std::uint32_t>(LayerMask::Unit()));
         return count > 0 && hits[0].collider->Object().FindInParents<SharkView>() == &shark;
     };
-    const std::array<Vec2, 5> around{Vec2(0), {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}};
+    const float off = margin.value_or(0.015f * screen.max.y);
+    const std::array<Vec2, 5> around{Vec2(0), {off, 0}, {-off, 0}, {0, off}, {0, -off}};
     // The middle of the body first, then toward the head and the tail.
     for (const float along : {0.0f, 0.2f, -0.2f, 0.35f, -0.35f}) {
         const Vec3 screenPoint = camera.WorldToScreenPoint(body.Position() + body.Forward() * (along * length));
