@@ -1,5 +1,6 @@
 #include "play/Monkey.h"
 
+#include "data/user/UserData.h"
 #include "desktop/services/HouseAdNetwork.h"
 #include "engine/core/Object.h"
 #include "engine/core/Stage.h"
@@ -81,13 +82,19 @@ public:
             seen.insert(resting);
     }
 
-    /// Throws when it cannot get there in a minute and a half of game time.
+    /// Throws when it cannot get there, nor on to the tutorial's next step, in a minute and a half of game time.
     void BackToHome() {
         auto* network = dynamic_cast<Desktop::HouseAdNetwork*>(&AdNetwork::Current());
+        const int tutorialProgress = TutorialProgress();
         for (int attempt = 0; attempt < 300; ++attempt) {
             const std::string resting = RestingOn();
-            if (resting == "Home")
+            if (resting == "Home" || TutorialProgress() != tutorialProgress)
                 return;
+            // The tutorial leads the way: its player does as it asks.
+            if (tutorialProgress < Vantor::UserTutorialData::End && !resting.empty() && Draw(0, 1) == 0) {
+                TapControl();
+                continue;
+            }
             if (network && network->FullScreenFace()) {
                 if (!TouchNamed(network->FullScreenFace()->Object(), "closeButton"))
                     _player.Wait(0.3);
@@ -117,6 +124,8 @@ public:
 
 private:
     static constexpr std::size_t JOURNAL = 24;
+
+    static int TutorialProgress() { return Vantor::UserData::Instance().Tutorial().CurrentProgress(); }
 
     int Draw(int least, int most) { return std::uniform_int_distribution(least, most)(_random); }
 
