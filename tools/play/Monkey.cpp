@@ -1,6 +1,5 @@
 #include "play/Monkey.h"
 
-#include "data/user/UserData.h"
 #include "desktop/services/HouseAdNetwork.h"
 #include "engine/core/Object.h"
 #include "engine/core/Stage.h"
@@ -82,22 +81,21 @@ public:
             seen.insert(resting);
     }
 
-    /// Throws when it cannot get there, nor on to the tutorial's next step, in a minute and a half of game time.
+    /// Throws when it cannot get there in a minute and a half of game time.
     void BackToHome() {
         auto* network = dynamic_cast<Desktop::HouseAdNetwork*>(&AdNetwork::Current());
-        const int tutorialProgress = TutorialProgress();
         for (int attempt = 0; attempt < 300; ++attempt) {
             const std::string resting = RestingOn();
-            if (resting == "Home" || TutorialProgress() != tutorialProgress)
+            if (resting == "Home")
                 return;
-            // The tutorial leads the way: its player does as it asks.
-            if (tutorialProgress < Vantor::UserTutorialData::End && !resting.empty() && Draw(0, 1) == 0) {
-                TapControl();
-                continue;
-            }
             if (network && network->FullScreenFace()) {
                 if (!TouchNamed(network->FullScreenFace()->Object(), "closeButton"))
                     _player.Wait(0.3);
+            } else if (!resting.empty() && InTutorial()) {
+                // The tutorial ignores the back key: the way on is to do as it says, and to say yes to what it asks.
+                for (const char* name : {"okButton", "inputFrame", "button", "purchaseButton", "feedButton"})
+                    if (TouchNamed(Stage::SceneRoot(), name))
+                        break;
             } else if (!resting.empty()) {
                 const std::vector<std::string> before = OpenScreens();
                 PressBack();
@@ -125,7 +123,9 @@ public:
 private:
     static constexpr std::size_t JOURNAL = 24;
 
-    static int TutorialProgress() { return Vantor::UserData::Instance().Tutorial().CurrentProgress(); }
+    static bool InTutorial() {
+        return std::ranges::any_of(OpenScreens(), [](const std::string& name) { return name.starts_with("Tutorial"); });
+    }
 
     int Draw(int least, int most) { return std::uniform_int_distribution(least, most)(_random); }
 
