@@ -2,6 +2,11 @@
 // PARTICLE, GLOW), BACKDROP for the water behind everything and SHAFT for the light coming down. SHADOW_PASS with
 // LIT, SKIN or FOLIAGE writes only the depth seen from the sun.
 //
+// What the quality turns off is left out when the shader is built rather than skipped as it runs, since a software
+// renderer works through both sides of a branch: SHADOWS when there is a shadow map, CAUSTIC_LAYERS 1 or 2 (0 for no
+// caustics on the ground; the surface's ripples then have one layer), FOG_RIPPLES when far things seen against the
+// surface take on its ripples rather than their mean.
+//
 // Light is linear RGB; the output is sRGB, dithered, with premultiplied alpha. Far things melt into the very colour of
 // the backdrop in their direction, since fog and backdrop are the one function `Water`.
 precision highp float;
@@ -23,9 +28,9 @@ layout(std140) uniform Frame {
     vec4 deepColor;
     // w: the depth at which caustics and shafts have faded, in metres.
     vec4 absorption;
-    // w: 1 when there is a shadow map.
+    // w: unused.
     vec4 sunDirection;
-    // w: how many layers the caustics have, 1 or 2.
+    // w: unused.
     vec4 sunColor;
     // w: the distance at which everything has melted into the water, in metres.
     vec4 ambientColor;
@@ -51,7 +56,11 @@ vec3 Transmission(float distance) {
 
 vec3 Srgb(vec3 linear) {
     linear = max(linear, 0.0);
-    return mix(linear * 12.92, 1.055 * pow(linear, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, linear));
+    // The curve from square roots, which cost far less than a power: within a third of a step of 8 bits.
+    vec3 root = sqrt(linear);
+    vec3 fourth = sqrt(root);
+    vec3 curve = 0.662002687 * root + 0.684122060 * fourth - 0.323583601 * sqrt(fourth) - 0.022541147 * linear;
+    return mix(linear * 12.92, curve, step(0.0031308, linear));
 }
 
 #ifdef VERTEX
@@ -161,6 +170,12 @@ in vec2 uv;
 in vec4 color;
 out vec4 result;
 
+#ifdef FOG_RIPPLES
+const bool FOG_RIPPLED = true;
+#else
+const bool FOG_RIPPLED = false;
+#endif
+
 vec3 Linear(vec3 srgb) {
     return mix(srgb / 12.92, pow((srgb + 0.055) / 1.055, vec3(2.4)), step(0.04045, srgb));
 }
@@ -176,7 +191,11 @@ vec4 Output(vec3 linear, float alpha) {
 float Caustics(vec2 p) {
     float t = Seconds() * 0.6;
     float light = 0.0;
-    float layers = sunColor.w;
+#if CAUSTIC_LAYERS > 1
+    const float layers = 2.0;
+#else
+    const float layers = 1.0;
+#endif
     // With one layer, the finer one.
     for (float layer = 2.0 - layers; layer < 2.0; layer += 1.0) {
         vec2 q = p * (0.9 + layer * 0.63) + layer * vec2(3.1, 1.7);
@@ -185,14 +204,15 @@ float Caustics(vec2 p) {
         float lines = abs(sin(q.x * 1.7) * sin(q.y * 1.7));
         light += pow(1.0 - lines, 9.0);
     }
-    return light / max(layers, 1.0);
+    return light / layers;
 }
 
 // The surface seen from below at a point of it, looking along `direction`. Inside the window that it opens on the sky
 // (within about 49 degrees of straight up) it is bright and rippled, with the sun in it; beyond, it mirrors the water.
-vec3 SurfaceLight(vec2 p, vec3 direction, float distance) {
+// Without `rippled`, the ripples' mean.
+vec3 SurfaceLight(vec2 p, vec3 direction, float distance, bool rippled) {
     float window = smoothstep(0.6, 0.78, direction.y);
-    float waves = Caustics(p * 0.45 + vec2(Seconds() * 0.05, 0.0));
+    float waves = rippled ? Caustics(p * 0.45 + vec2(Seconds() * 0.05, 0.0)) : 0.3;
     // Far ripples are finer than a pixel: only their mean is left.
     float detail = exp(-distance / 30.0);
     vec3 sky = shallowColor.rgb * 1.05 + sunColor.rgb * 0.12;
@@ -204,7 +224,7 @@ vec3 SurfaceLight(vec2 p, vec3 direction, float distance) {
 
 // The light that comes from a direction through the water, the same for the backdrop and for fog: bright turquoise
 // above, deep blue below, and looking up, the surface.
-vec3 Water(vec3 direction) {
+vec3 Water(vec3 direction, bool rippled) {
     float up = direction.y;
     float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
     vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.62, smoothstep(0.0, 1.0, pow(height, 1.2)));
@@ -213,7 +233,7 @@ vec3 Water(vec3 direction) {
     if (up > 0.3 && depth > 0.0) {
         float distance = depth / up;
         vec2 onSurface = cameraPosition.xz + direction.xz * distance;
-        color = mix(color, SurfaceLight(onSurface, direction, distance), smoothstep(0.3, 0.6, up));
+        color = mix(color, SurfaceLight(onSurface, direction, distance, rippled), smoothstep(0.3, 0.6, up));
     }
     return color;
 }
@@ -222,12 +242,13 @@ vec3 ThroughWater(vec3 color, vec3 position) {
     vec3 toPoint = position - cameraPosition.xyz;
     float distance = length(toPoint);
     vec3 through = Transmission(distance);
-    return color * through + Water(toPoint / max(distance, 1e-4)) * (1.0 - through);
+    return color * through + Water(toPoint / max(distance, 1e-4), FOG_RIPPLED) * (1.0 - through);
 }
 
 float SunShadow(vec3 position, vec3 normal) {
-    if (sunDirection.w < 0.5)
-        return 1.0;
+#ifndef SHADOWS
+    return 1.0;
+#else
     vec4 place = shadowMatrix * vec4(position + normal * 0.08, 1.0);
     vec3 p = place.xyz / place.w;
     if (any(greaterThan(abs(p.xy - 0.5), vec2(0.5))))
@@ -242,6 +263,7 @@ float SunShadow(vec3 position, vec3 normal) {
     // Fade out toward the map's edge.
     float edge = smoothstep(0.5, 0.42, max(abs(p.x - 0.5), abs(p.y - 0.5)));
     return mix(1.0, 0.35 + 0.65 * lit, edge);
+#endif
 }
 
 vec4 Base() {
@@ -259,7 +281,7 @@ void main() {
 #elif defined(BACKDROP)
     // The backdrop is a triangle over the screen, at the far plane.
     vec4 far = inverseViewProjection * vec4(worldPosition.xy, 1.0, 1.0);
-    result = Output(Water(normalize(far.xyz / far.w - cameraPosition.xyz)), 1.0);
+    result = Output(Water(normalize(far.xyz / far.w - cameraPosition.xyz), true), 1.0);
 #elif defined(SHAFT)
     // A soft band of light, brightest along its middle; the rest was worked out, in sRGB, at its vertices. The
     // profile is in sRGB too: a linear sin² is close to a plain sin there.
@@ -281,8 +303,8 @@ void main() {
     float distance = length(toPoint);
     vec3 direction = toPoint / max(distance, 1e-4);
     vec3 through = Transmission(distance);
-    vec3 light = SurfaceLight(worldPosition.xz, direction, distance);
-    result = Output(light * through + Water(direction) * (1.0 - through), Base().a);
+    vec3 light = SurfaceLight(worldPosition.xz, direction, distance, true);
+    result = Output(light * through + Water(direction, true) * (1.0 - through), Base().a);
 #else
     vec4 base = Base();
     vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
@@ -297,11 +319,13 @@ void main() {
     // The water lights from all around, most from above.
     vec3 ambient = ambientColor.rgb * (0.62 + 0.38 * n.y) + shallowColor.rgb * 0.1 * max(n.y, 0.0);
     vec3 light = ambient + sun * facing * shadow;
+#if CAUSTIC_LAYERS > 0
     if (cameraRight.w > 0.0 && n.y > 0.0) {
         vec2 above = worldPosition.xz + sunDirection.xz / min(sunDirection.y, -0.2) * -depth;
         float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0);
         light += sun * (Caustics(above) * cameraRight.w * n.y * n.y * fade * shadow * 1.5);
     }
+#endif
     vec3 shaded = base.rgb * light + emission;
     // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body.
     vec3 halfway = normalize(toSun + toEye);
@@ -309,7 +333,7 @@ void main() {
     shaded += sun * shine * shadow;
 #if defined(SKIN)
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    shaded += Water(-toEye) * rim * 0.45;
+    shaded += Water(-toEye, FOG_RIPPLED) * rim * 0.45;
 #endif
     result = Output(ThroughWater(shaded, worldPosition), base.a);
 #endif

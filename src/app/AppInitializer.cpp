@@ -75,4 +75,6 @@ void OnInitializeBeforeSceneLoad() {
         notifications.ClearAllNotifications();
 }
 
+void OnInitializeAfterSceneLoad() {}
+
 } // namespace Vantor::AppInitializer

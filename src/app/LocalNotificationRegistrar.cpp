@@ -73,12 +73,13 @@ void LocalNotificationRegistrar::ClearAllNotifications() {
 }
 
 void LocalNotificationRegistrar::ScheduleNotification(const std::string& title, const std::string& message,
-                                                      int delayInSeconds) {
+                                                      int delayInSeconds, std::string_view group) {
     const DateTime fireAt = TimeProvider::Now() + seconds(delayInSeconds);
     Notifications::Current().Send({.title = title,
                                    .text = message,
                                    .smallIcon = std::string(SMALL_ICON),
-                                   .fireTime = DateUtility::ToUnixTime(fireAt)},
+                                   .fireTime = DateUtility::ToUnixTime(fireAt),
+                                   .group = std::string(group)},
                                   std::string(CHANNEL_ID));
 }
 
@@ -94,7 +95,8 @@ void LocalNotificationRegistrar::ScheduleComeBackNotification(UnixTime unixTimeN
     const DateTime date = ValidatedDate(DateUtility::FromUnixTime(unixTimeNow, true) + hours(24 * interval));
     const int delay = Engine::ClampToInt32(Engine::SaturatingSubtract(DateUtility::ToUnixTime(date), unixTimeNow));
     if (delay >= 1)
-        ScheduleNotification(title, TextProvider::Find(hasText ? key : "notification_come_back_default"), delay);
+        ScheduleNotification(title, TextProvider::Find(hasText ? key : "notification_come_back_default"), delay,
+                             COME_BACK_GROUP);
 }
 
 void LocalNotificationRegistrar::ScheduleFoodShortageNotification(UnixTime unixTimeNow, const std::string& title) {
@@ -110,7 +112,7 @@ void LocalNotificationRegistrar::ScheduleFoodShortageNotification(UnixTime unixT
         return;
     const int delay = CalcFoodShortageNotificationDelay(unixTimeNow, *poorest);
     if (delay > 0)
-        ScheduleNotification(title, TextProvider::Find("notification_food"), delay);
+        ScheduleNotification(title, TextProvider::Find("notification_food"), delay, FOOD_GROUP);
 }
 
 int LocalNotificationRegistrar::CalcFoodShortageNotificationDelay(UnixTime unixTimeNow, const UserAreaData& area) {

@@ -23,6 +23,9 @@ public:
     static constexpr int FIRST_HOUR = 7;
     static constexpr int LAST_HOUR = 22;
     static constexpr int PLANKTON_PROBES = 200;
+    /// A reminder replaces the ones of its group that came before it.
+    static constexpr std::string_view COME_BACK_GROUP = "come_back";
+    static constexpr std::string_view FOOD_GROUP = "food";
 
     /// Registers the channel and asks for permission, unless the channel is there already.
     void InitializeIfNeeded();
@@ -33,7 +36,8 @@ public:
     /// Both those planned and those on show.
     void ClearAllNotifications();
     /// Fires `delayInSeconds` from the device's present local time.
-    void ScheduleNotification(const std::string& title, const std::string& message, int delayInSeconds);
+    void ScheduleNotification(const std::string& title, const std::string& message, int delayInSeconds,
+                              std::string_view group = {});
 
     /// Seconds until the area's fish supply is down to the reminder's level: 0 when it is there already, and -1 when
     /// plankton keeps it above that for the next 200 hours.

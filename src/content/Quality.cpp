@@ -10,13 +10,14 @@ namespace Vantor::Quality {
 const Pipeline& Low() {
     static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
         .name = "Low",
-        .renderScale = 0.7f,
+        .renderScale = 0.55f,
         .multisampling = 1,
         .lightShafts = false,
         .caustics = true,
         .shadows = false,
         .causticLayers = 1,
-        .lodBias = 2,
+        .fogRipples = false,
+        .lodBias = 3,
     });
     return pipeline;
 }
@@ -24,7 +25,7 @@ const Pipeline& Low() {
 const Pipeline& Middle() {
     static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
         .name = "Middle",
-        .renderScale = 0.9f,
+        .renderScale = 0.8f,
         .multisampling = 1,
         .smoothEdges = true,
         .shadowResolution = 512,
@@ -38,7 +39,8 @@ const Pipeline& High() {
     static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
         .name = "High",
         .renderScale = 1,
-        .multisampling = 4,
+        .multisampling = 1,
+        .smoothEdges = true,
         .shadowResolution = 1024,
         .causticLayers = 2,
         .lodBias = 1,

@@ -13,11 +13,11 @@ namespace Quality {
 
 using Pipeline = std::shared_ptr<const Engine::RenderPipelineAsset>;
 
-/// A smaller, unshaded and unshafted tank for slow devices; screens stay sharp.
+/// A smaller tank for slow devices, without shadows or shafts and with plainer fog; screens stay sharp.
 const Pipeline& Low();
 /// The full look with smooth edges, a little under full size.
 const Pipeline& Middle();
-/// Every effect, multisampled four times.
+/// Every effect at full size, with smooth edges and the finest shadows and meshes.
 const Pipeline& High();
 
 /// Makes the template of `GraphicSettingManager` known, with a row for each of the three levels.

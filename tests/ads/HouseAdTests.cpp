@@ -1,5 +1,7 @@
 #include "ads/AdManager.h"
 #include "content/Game.h"
+#include "content/kit/Controls.h"
+#include "content/kit/Sheet.h"
 #include "data/user/UserData.h"
 #include "desktop/services/HouseAdNetwork.h"
 #include "engine/core/Input.h"
@@ -60,6 +62,21 @@ TEST_F(HouseAds, AFullScreenAdTakesTheTouchesMeantForTheScreenBelow) {
     EXPECT_EQ(Run("screens"), "") << "the box takes touches again";
 }
 
+TEST_F(HouseAds, AFullScreenAdTakesTheKeysMeantForTheFieldBelow) {
+    Engine::TextField* field = nullptr;
+    OpenSheet([&](const Sheet& sheet) { field = &AddTextField(sheet.Body(), "field"); });
+    Run("tap field\ntype Bo");
+    Ads().ShowInterstitial();
+    // Each frame the player types on: what the ad's first frame on screen takes must not reach the field either.
+    for (int frame = 0; frame < 30; ++frame) {
+        if (Network().FullScreenFace())
+            Engine::Input::SendKeystroke({.text = "x"});
+        Run("wait 0.016");
+    }
+    Run("watch-ad\nwait 0.5");
+    EXPECT_EQ(field->Value(), "Bo");
+}
+
 TEST_F(HouseAds, AVideoPaysWhenWatchedToItsEndAndNotWhenLeftEarly) {
     auto& watcher = NewWatcher();
     ASSERT_TRUE(Ads().ShowVideo(watcher));
@@ -78,6 +95,29 @@ TEST_F(HouseAds, TheBannerShowsAFactAndLeavesTheScreenWhenHidden) {
     Ads().HideBanner();
     Run("wait 0.1");
     EXPECT_EQ(Run("texts").find("Ad\n"), std::string::npos);
+}
+
+class HouseAdsInJapanese : public Tests::ScreenTest {
+protected:
+    HouseAdsInJapanese() : ScreenTest({.locale = "ja"}) { Run("wait 2"); }
+};
+
+TEST_F(HouseAdsInJapanese, TheCardIsAsHighAsItsFactOfTheMomentNeeds) {
+    // Each ad shows the next fact, and they differ in length.
+    for (int fact = 0; fact < 3; ++fact) {
+        AdManager::Instance()->ShowInterstitial();
+        Run("wait 0.5");
+        Engine::AdFace* ad = dynamic_cast<Desktop::HouseAdNetwork&>(Engine::AdNetwork::Current()).FullScreenFace();
+        ASSERT_TRUE(ad);
+        const auto bounds = [ad](std::string_view name) {
+            return ad->Object().FindByName(name)->Get<Engine::RectTransform>().ScreenBounds();
+        };
+        const Engine::Rect card = bounds("adCard");
+        // The column's padding, 64 units of the 1080-wide reference: 32 pixels here.
+        EXPECT_NEAR(bounds("sponsor").min.y - card.min.y, 32, 2) << "fact " << fact;
+        EXPECT_NEAR(card.max.y - bounds("adTag").max.y, 32, 2) << "fact " << fact;
+        Run("watch-ad\nwait 1");
+    }
 }
 
 class AdMusic : public Tests::GameTest {

@@ -119,6 +119,19 @@ TEST_F(Reminders, TheFeedingReminderFollowsThePoorestTank) {
     EXPECT_EQ(feeding(now), std::nullopt) << "plankton holds it up for all of the 200 hours";
 }
 
+TEST_F(Reminders, AfterAMachineWasOffForWeeksOneReminderOfEachKindIsShown) {
+    User().Tutorial().UpdateFlag(UserTutorialData::End);
+    *User().GetArea(0) = AreaAt(START_TIME, 60);
+    const std::size_t planned = PauseAt(START_TIME).size();
+    const Desktop::Reminders::Delivery delivery{.dataFolder = dataFolder.Path(), .program = "/opt/korrino", .icon = {}};
+
+    // The 3, 5, 7, 10 and 14 days' reminders and the feeding one are all due at once.
+    EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 20 * DAY), 2);
+    const std::vector<Reminder> left = Desktop::Reminders::ReadPlan(dataFolder.Path());
+    EXPECT_EQ(left.size(), planned - 6) << "those passed over are gone too";
+    EXPECT_THAT(left, Contains(Field(&Reminder::text, TextProvider::Find("notification_come_back_30"))));
+}
+
 TEST_F(Reminders, TheChannelIsMadeAndThePermissionAskedOnlyOnce) {
     LocalNotificationRegistrar& registrar = *LocalNotificationRegistrar::Instance();
     EXPECT_EQ(Tests::ReadText(DataFile("notification-channels.json")), "");

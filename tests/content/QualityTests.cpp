@@ -27,6 +27,7 @@ TEST_F(GameTest, EachQualityLevelPutsItsOwnPipelineInForceAndLowerOnesCostLess) 
                                   level->shadows ? static_cast<float>(level->shadowResolution) : 0,
                                   level->lightShafts ? 1.0f : 0,
                                   static_cast<float>(level->causticLayers),
+                                  level->fogRipples ? 1.0f : 0,
                                   1 / level->lodBias};
     };
     for (const auto& [lower, higher] :

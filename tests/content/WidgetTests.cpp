@@ -85,7 +85,7 @@ TEST_F(Widgets, TheWheelReachesWhatTakesAPinchAsTwoFingers) {
         std::vector<float> moves;
     };
     const Tank& tank = Stage::SceneRoot().FindByName("water")->Add<Tank>();
-    Input::SendWheel({{100, 100}, 0.25f});
+    Input::SendWheel({{270, 480}, 0.25f});
     Run("wait 0.2\npinch -100");
     EXPECT_THAT(tank.moves, ElementsAre(-6, 6, 50, -50));
 }
@@ -262,7 +262,7 @@ TEST_F(Widgets, PicturesAreDrawnUprightFilledFromTheLeftMaskedAndFaded) {
     // Without a scaler, a unit is a pixel.
     Object& canvas = Stage::SceneRoot().AddChild("canvas");
     MakeScreen(canvas);
-    canvas.Get<Canvas>().SetSortingOrder(1);
+    canvas.Get<Canvas>().SetSortingOrder(Theme::SCREENS_SORTING_ORDER);
     AddShape(canvas, "black", Rgb(0), 0);
     const auto square = [](float left) { return Placement::At({0, 1}, Vec2(100), {left, 0}); };
     AddRect(canvas, "raw", square(0)).Add<RawImage>().SetTexture(texture);

@@ -62,6 +62,29 @@ TEST_F(Delivery, ADueReminderIsShownOnceAndACancelledOneNever) {
     EXPECT_THAT(ReadText(Log("notify-send")), Not(HasSubstr("later")));
 }
 
+TEST_F(Delivery, OfAGroupDueAtOnceOnlyTheLatestIsShown) {
+    AddStandIn("notify-send");
+    const auto grouped = [this](std::int64_t fireTime, std::string text, std::string group) {
+        Engine::Notifications::Notification notification = At(fireTime, std::move(text));
+        notification.group = std::move(group);
+        notifications.Send(notification, "default");
+    };
+    grouped(START_TIME + 300, "away 5 days", "away");
+    grouped(START_TIME + 100, "away 3 days", "away");
+    grouped(START_TIME + 200, "hungry", "food");
+    grouped(START_TIME + 200, "hungrier", "food");
+    grouped(START_TIME + 150, "alone", "");
+    grouped(START_TIME + 120, "alone too", "");
+    grouped(START_TIME + 900, "away 7 days", "away");
+
+    EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 500), 4);
+    EXPECT_EQ(ReadText(Log("notify-send")), "--app-name=Korrino|--|Korrino|alone too|\n"
+                                            "--app-name=Korrino|--|Korrino|alone|\n"
+                                            "--app-name=Korrino|--|Korrino|hungrier|\n"
+                                            "--app-name=Korrino|--|Korrino|away 5 days|\n");
+    EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 1000), 1) << "a later one of the group still comes";
+}
+
 TEST_F(Delivery, WithoutTheSystemsProgramsTheGameRunsOnQuietly) {
     notifications.RegisterChannel({.id = "default", .name = "default"});
     notifications.Send(At(START_TIME + 100, "unseen"), "default");

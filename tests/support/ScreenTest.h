@@ -16,8 +16,9 @@ namespace Tests {
 /// The real game in the hands of `korrino-play`, started and at rest on Home. For tests that link `play`.
 class ScreenTest : public testing::Test {
 protected:
-    explicit ScreenTest(Desktop::DeviceFacts device = {})
-        : player({.device = std::move(device), .unixTime = 1'800'000'000}, output) {
+    /// `save` optionally describes a prepared save (docs/driver.md) for the game to start from.
+    explicit ScreenTest(Desktop::DeviceFacts device = {}, std::string save = "")
+        : player({.device = std::move(device), .unixTime = 1'800'000'000, .save = std::move(save)}, output) {
         Vantor::StartGame();
         Run("until Home");
     }
@@ -25,7 +26,8 @@ protected:
     /// Carries out driver commands, and gives what they printed. Throws when one fails.
     std::string Run(const std::string& script) {
         std::istringstream lines(script);
-        Play::RunScript(player, lines);
+        if (Play::RunScript(player, lines))
+            throw std::logic_error("Only korrino-play restarts; a test reads the save again with UserData::Reload");
         return std::exchange(output, {}).str();
     }
 

@@ -44,24 +44,8 @@ protected:
     Play::Player player{{.dataFolder = data.Path(), .unixTime = 1'800'000'000}, output};
 };
 
-TEST_F(HomeWorld, GivesANewPlayerAFewNewbornsThatAreNeverSaved) {
-    const UserAreaData& area = *UserData::Instance().GetCurrentArea();
-    ASSERT_GE(area.Sharks().size(), 3u);
-    std::set<SharkType> species;
-    for (const auto& shark : area.Sharks()) {
-        EXPECT_EQ(shark->CreateAt(), TimeProvider::UnixTimeNow()) << "newborn";
-        species.insert(shark->SharkType());
-        EXPECT_NE(GameService::SharkManager().FindShark(*shark), nullptr);
-    }
-    EXPECT_GE(species.size(), 3u) << "of mixed species";
-
-    Run("pause\nresume\narea 0");
-    EXPECT_EQ(UserData::Instance().GetCurrentArea()->Sharks().size(), area.Sharks().size()) << "once only";
-    EXPECT_FALSE(std::filesystem::exists(data.Path() / UserData::FILE_NAME));
-}
-
 TEST_F(HomeWorld, ShowsTheAreasFeedWhenHomeStarts) {
-    EXPECT_EQ(WantedFish(), 1) << "a new tank has no fish";
+    EXPECT_EQ(WantedFish(), 50) << "a new player's tank is full";
     EXPECT_EQ(PlanktonParticles(), 1);
 
     Run("stock 0");

@@ -1,16 +1,43 @@
 #include "play/Player.h"
 
 #include "engine/core/Numeric.h"
+#include "play/PreparedSave.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace Play {
 
+namespace {
+
+std::optional<Desktop::TemporaryFolder> TemporaryFolderUnless(const std::filesystem::path& dataFolder) {
+    return dataFolder.empty() ? std::optional<Desktop::TemporaryFolder>(std::in_place) : std::nullopt;
+}
+
+} // namespace
+
 Player::Player(const Options& options, std::ostream& output)
-    : _output(output), _dataFolder(options.dataFolder.empty() ? _temporaryFolder.Path() : options.dataFolder),
+    : _output(output),
+      _seed(options.seed), _adopted{options.removesDataFolder ? options.dataFolder : std::filesystem::path()},
+      _temporaryFolder(TemporaryFolderUnless(options.dataFolder)),
+      _dataFolder(_temporaryFolder ? _temporaryFolder->Path() : options.dataFolder),
       _window(Desktop::Window::Kind::Offscreen, options.device.screen), _clock(options.unixTime),
-      _host(HostOptions(options)) {}
+      _host(HostOptions(options)) {
+    if (!options.remoteValues.empty())
+        _remoteValues.emplace(options.remoteValues);
+    try {
+        if (!options.save.empty())
+            WritePreparedSave(options.save, options.unixTime);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("The prepared save: ") + error.what());
+    }
+}
+
+Player::AdoptedFolder::~AdoptedFolder() {
+    std::error_code ignored;
+    if (!path.empty())
+        std::filesystem::remove_all(path, ignored);
+}
 
 void Player::Step() {
     _clock.Advance(FRAME);

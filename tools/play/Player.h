@@ -5,7 +5,9 @@
 #include "desktop/system/DataFolder.h"
 #include "desktop/system/TemporaryFolder.h"
 #include "desktop/window/Window.h"
+#include "play/RemoteValues.h"
 
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -22,6 +24,12 @@ public:
         Desktop::DeviceFacts device;
         std::uint32_t seed = 1;
         std::int64_t unixTime = 0;
+        /// Optional: a prepared save's description, written before the game starts (`WritePreparedSave`).
+        std::string save;
+        /// Whether `dataFolder` goes, with everything in it, when this does.
+        bool removesDataFolder = false;
+        /// Remote configuration values in force for the whole run, by key.
+        std::map<std::string, std::string, std::less<>> remoteValues;
     };
 
     Player(const Options& options, std::ostream& output);
@@ -37,6 +45,14 @@ public:
     Engine::Bitmap Shot();
 
     Desktop::ManualClock& Clock() { return _clock; }
+    const Desktop::ManualClock& Clock() const { return _clock; }
+    std::uint32_t Seed() const { return _seed; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
+    /// Whether the data folder goes when this does.
+    bool OwnsDataFolder() const { return _temporaryFolder || !_adopted.path.empty(); }
+    /// Asked for by a script: the game is to be killed and started again on the same data folder.
+    void RequestRestart() { _restartRequested = true; }
+    bool RestartRequested() const { return _restartRequested; }
     std::ostream& Output() { return _output; }
 
     static int FramesIn(double seconds);
@@ -48,11 +64,19 @@ private:
     std::ostream& _output;
     std::optional<std::string> _escapedError;
     bool _hasQuit = false;
-    Desktop::TemporaryFolder _temporaryFolder;
+    bool _restartRequested = false;
+    std::uint32_t _seed;
+    /// A folder handed over by the process before, removed last of all.
+    struct AdoptedFolder {
+        std::filesystem::path path;
+        ~AdoptedFolder();
+    } _adopted;
+    std::optional<Desktop::TemporaryFolder> _temporaryFolder;
     Desktop::DataFolder _dataFolder;
     Desktop::Window _window;
     Desktop::ManualClock _clock;
     Desktop::Host _host;
+    std::optional<RemoteValues> _remoteValues;
 };
 
 } // namespace Play

@@ -8,6 +8,7 @@
 #include "framework/ui/input/SafeUserInput.h"
 #include "framework/ui/scene/SceneLoadingView.h"
 #include "framework/ui/stack/WindowView.h"
+#include "home/tutorial/TutorialGuide.h"
 
 #include <fmt/core.h>
 
@@ -29,7 +30,9 @@ StackableCanvas* TopScreen() {
 bool IsMoving(const StackableCanvas* screen) {
     const auto* dialog = screen->Object().Find<DialogBoxBase>();
     const auto* view = screen->Object().Find<WindowView>();
-    return !screen->CanvasStack() || (dialog && dialog->IsAnimating()) || (view && view->IsPlayingOpenAnimation());
+    const auto* guide = screen->Object().Find<TutorialGuide>();
+    return !screen->CanvasStack() || (dialog && dialog->IsAnimating()) || (view && view->IsPlayingOpenAnimation()) ||
+           (guide && guide->IsAnimating());
 }
 
 } // namespace

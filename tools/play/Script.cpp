@@ -7,7 +7,10 @@
 #include "play/Arguments.h"
 #include "play/Gestures.h"
 #include "play/Measure.h"
+#include "play/Monkey.h"
+#include "play/Read.h"
 #include "play/Screens.h"
+#include "play/SharkTap.h"
 #include "play/Sheets.h"
 #include "play/Tank.h"
 #include "play/WatchAd.h"
@@ -79,16 +82,23 @@ const std::map<std::string, Command> COMMANDS = {
     {"drag", DragBetween},
     {"erase", [](Player& player, Arguments&) { Erase(player); }},
     {"expect", Expect},
+    {"leave-ad", [](Player& player, Arguments&) { LeaveAd(player); }},
     {"measure", [](Player& player, Arguments& args) { player.Output() << Measure(player, args.Seconds()) << '\n'; }},
+    {"monkey",
+     [](Player& player, Arguments& args) { Monkey(player, Engine::Truncate(std::clamp(args.Number(), 0.0, 1e7))); }},
     {"pause", [](Player& player, Arguments&) { player.SetPaused(true); }},
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
     {"quality", SetQuality},
+    {"read", [](Player& player, Arguments&) { Read(player); }},
+    {"restart", [](Player& player, Arguments&) { player.RequestRestart(); }},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},
     {"sheet", DrawSheet},
     {"shot", [](Player& player, Arguments& args) { Engine::File::Write(args.Rest(), player.Shot().EncodePng()); }},
     {"stock", StockTank},
     {"tap", TapNamed},
+    {"tap-shark",
+     [](Player& player, Arguments& args) { TapShark(player, args.IsEmpty() ? 0 : Engine::Truncate(args.Number())); }},
     {"tell", [](Player&, Arguments& args) { OpenBox(args, false); }},
     {"texts", [](Player& player, Arguments&) { PrintLines(player, VisibleTexts()); }},
     {"touch", [](Player& player, Arguments& args) { Touch(player, args.Point()); }},
@@ -116,9 +126,9 @@ void RunLine(Player& player, std::string_view line) {
 
 } // namespace
 
-void RunScript(Player& player, std::istream& script) {
+std::optional<int> RunScript(Player& player, std::istream& script, int firstLine) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = firstLine; std::getline(script, line); ++number) {
         try {
             RunLine(player, line);
             player.Output().flush();
@@ -126,7 +136,10 @@ void RunScript(Player& player, std::istream& script) {
             throw std::runtime_error(fmt::format("line {}: {}\n  {}\n  Open screens: [{}]", number, line, error.what(),
                                                  fmt::join(OpenScreens(), ", ")));
         }
+        if (player.RestartRequested())
+            return number + 1;
     }
+    return std::nullopt;
 }
 
 } // namespace Play

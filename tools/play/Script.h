@@ -3,10 +3,12 @@
 #include "play/Player.h"
 
 #include <istream>
+#include <optional>
 
 namespace Play {
 
-/// Carries out a script line by line (docs/driver.md). Throws at the first command that fails, naming its line.
-void RunScript(Player& player, std::istream& script);
+/// Carries out a script line by line (docs/driver.md). Throws at the first command that fails, naming its line, which
+/// counts from `firstLine`. Stops after a `restart`, and then gives the number of the line that follows it.
+std::optional<int> RunScript(Player& player, std::istream& script, int firstLine = 1);
 
 } // namespace Play

@@ -8,4 +8,8 @@ namespace Play {
 /// cannot be closed.
 void WatchAd(Player& player);
 
+/// When a rewarded video appears within 3 s, leaves it a second later, before it has paid, with a real touch on its
+/// close button. Throws when there is none, or when the video does not close.
+void LeaveAd(Player& player);
+
 } // namespace Play

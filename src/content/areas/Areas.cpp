@@ -39,6 +39,9 @@ const std::vector<SharkType> MIDDLE_SPECIES = {SharkType::BlueShark, SharkType::
                                                SharkType::BullShark, SharkType::GreatWhiteShark};
 const std::vector<SharkType> FAR_SPECIES = {SharkType::GreatWhiteShark, SharkType::WhaleShark, SharkType::Megalodon};
 
+/// How far the floor reaches from the camera, in metres.
+constexpr float FLOOR_RADIUS = 150;
+
 /// The room a box's top leaves under the surface beyond half the largest body, in metres.
 constexpr float SURFACE_MARGIN = 1.5f;
 
@@ -879,7 +882,7 @@ void BuildArea(Object& root, std::string_view name) {
     AreaPlan plan = Plan(name);
     Object& scenery = root.AddChild("scenery");
     Scenery set(scenery, plan.materials);
-    set.Floor(plan.key, plan.sand, 150);
+    set.Floor(plan.key, plan.sand, FLOOR_RADIUS);
     plan.dress(set, plan.sand);
 
     Object& camera = root.AddChild("defaultCamera");
@@ -896,6 +899,13 @@ void BuildArea(Object& root, std::string_view name) {
                                               .waterMaterial = std::make_shared<const WaterMaterial>(plan.water),
                                               .sharkPaths = std::move(paths),
                                               .hiddenDecorations = std::move(plan.hidden)});
+}
+
+void PrepareArea(std::string_view name) {
+    if (std::ranges::find(AREA_TEMPLATES, name) == AREA_TEMPLATES.end())
+        return;
+    const AreaPlan plan = Plan(name);
+    Scenery::PrepareFloor(plan.key, plan.sand, FLOOR_RADIUS);
 }
 
 void RegisterAreas() {

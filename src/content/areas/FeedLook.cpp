@@ -30,8 +30,9 @@ float Wave(float s) {
 MeshBuilder FishMesh(const FishShape& shape) {
     MeshBuilder fish;
     const float length = shape.length;
-    constexpr float RINGS[] = {0.02f, 0.06f, 0.12f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.78f, 0.84f, 0.88f};
-    constexpr int SIDES = 10;
+    // A school is fifty of them, each a few pixels long: rings where the outline bends, and few sides.
+    constexpr float RINGS[] = {0.02f, 0.07f, 0.14f, 0.24f, 0.36f, 0.48f, 0.6f, 0.72f, 0.82f, 0.88f};
+    constexpr int SIDES = 8;
     const auto colorAt = [&](float s, float around) {
         // around: 0 on the back, 1 on the belly.
         const float belly = std::clamp((around - 0.35f) / 0.3f, 0.0f, 1.0f);
@@ -187,8 +188,8 @@ const FishShape& BandedShape() {
 }
 
 std::vector<FishKind> SchoolFishKinds() {
-    const auto material =
-        std::make_shared<const Material>(Material{.kind = Material::Kind::Skin, .gloss = 0.7f, .doubleSided = true});
+    const auto material = std::make_shared<const Material>(
+        Material{.kind = Material::Kind::Skin, .gloss = 0.7f, .doubleSided = true, .castsShadow = false});
     const auto kind = [&](const FishShape& shape, float speed) {
         return FishKind{.mesh = FishMesh(shape).Build(), .material = material, .length = shape.length, .speed = speed};
     };

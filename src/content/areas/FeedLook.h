@@ -25,8 +25,8 @@ struct FishShape {
     int bars = 0;
 };
 
-/// A small fish of a few hundred triangles, snout toward +z, for `Material::Kind::Skin`: `extra.x` the distance behind
-/// the snout in body lengths, `extra.y` how much the vertex follows the swimming wave.
+/// A small fish of under two hundred triangles, snout toward +z, for `Material::Kind::Skin`: `extra.x` the distance
+/// behind the snout in body lengths, `extra.y` how much the vertex follows the swimming wave.
 MeshBuilder FishMesh(const FishShape& shape);
 
 /// The kinds of small fish that schools are made of: silvery sardines, blue-and-yellow fusiliers, banded reef fish.

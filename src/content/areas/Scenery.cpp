@@ -6,9 +6,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <atomic>
 #include <cmath>
 #include <fmt/format.h>
+#include <future>
 #include <map>
+#include <thread>
 
 namespace Vantor {
 
@@ -30,13 +33,56 @@ SceneryMaterials SceneryMaterials::Make(Vec3 tint, Vec3 rockGlow) {
     };
 }
 
+namespace {
+
+using MadeMesh = std::shared_future<std::shared_ptr<const Mesh>>;
+
+/// Read and written on the main thread only; a mesh made elsewhere arrives through its future.
+std::map<std::string, MadeMesh, std::less<>>& MeshCache() {
+    static std::map<std::string, MadeMesh, std::less<>> cache;
+    return cache;
+}
+
+constexpr float CHUNK = 20;
+
+/// Calls `chunk` (column, row, corner, middle, distance of the middle from the origin) for each chunk of a floor.
+template <class Chunk>
+void ForEachChunk(float radius, const Chunk& chunk) {
+    const int count = static_cast<int>(std::ceil(radius * 2 / CHUNK));
+    for (int row = 0; row < count; ++row)
+        for (int column = 0; column < count; ++column) {
+            const Vec2 corner{-radius + CHUNK * static_cast<float>(column), -radius + CHUNK * static_cast<float>(row)};
+            const Vec2 middle = corner + Vec2(CHUNK * 0.5f);
+            const float distance = glm::length(middle);
+            if (distance <= radius + CHUNK * 0.5f)
+                chunk(column, row, corner, middle, distance);
+        }
+}
+
+/// A chunk's levels, as cells a side and the least share of the screen's height: only the chunks that the camera can
+/// come near carry the finest.
+std::vector<std::pair<int, float>> ChunkLevels(float distance) {
+    std::vector<std::pair<int, float>> levels;
+    if (distance < 50)
+        levels.emplace_back(24, 0.75f);
+    if (distance < 110)
+        levels.emplace_back(10, 0.28f);
+    levels.emplace_back(4, 0);
+    return levels;
+}
+
+std::string ChunkKey(std::string_view floor, int column, int row, int cells) {
+    return fmt::format("{}/sand {} {}@{}", floor, column, row, cells);
+}
+
+} // namespace
+
 std::shared_ptr<const Mesh> CachedMesh(std::string_view key, const std::function<MeshBuilder()>& build) {
-    static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> cache;
-    if (auto found = cache.find(key); found != cache.end())
-        return found->second;
-    auto mesh = build().Build();
-    cache.emplace(std::string(key), mesh);
-    return mesh;
+    if (const auto found = MeshCache().find(key); found != MeshCache().end())
+        return found->second.get();
+    std::promise<std::shared_ptr<const Mesh>> made;
+    made.set_value(build().Build());
+    return MeshCache().emplace(std::string(key), made.get_future().share()).first->second.get();
 }
 
 std::vector<MeshRenderer::Lod> CachedLods(std::string_view key, std::initializer_list<std::pair<int, float>> levels,
@@ -60,44 +106,66 @@ Object& Scenery::Place(std::string name, std::vector<MeshRenderer::Lod> lods, st
 }
 
 void Scenery::Floor(std::string_view key, const SandField& field, float radius) {
-    constexpr float CHUNK = 20;
     // Sharks stay well inside this; beyond it the floor is only seen.
     constexpr float SOLID_RADIUS = 80;
-    const int count = static_cast<int>(std::ceil(radius * 2 / CHUNK));
     Object& floor = _parent.AddChild("floor");
-    for (int row = 0; row < count; ++row)
-        for (int column = 0; column < count; ++column) {
-            const Vec2 corner{-radius + CHUNK * static_cast<float>(column), -radius + CHUNK * static_cast<float>(row)};
-            const Vec2 middle = corner + Vec2(CHUNK * 0.5f);
-            const float distance = glm::length(middle);
-            if (distance > radius + CHUNK * 0.5f)
-                continue;
-            const std::string name = fmt::format("{}/sand {} {}", key, column, row);
-            const auto chunk = [&](int cells) {
-                return CachedMesh(fmt::format("{}@{}", name, cells),
-                                  [&] { return SandChunk(field, corner, CHUNK, cells); });
-            };
-            // Only the chunks that the camera can come near carry the finest level.
-            std::vector<MeshRenderer::Lod> lods;
-            if (distance < 50)
-                lods.push_back({chunk(24), 0.75f});
-            if (distance < 110)
-                lods.push_back({chunk(10), 0.28f});
-            lods.push_back({chunk(4), 0});
-            Object& piece = floor.AddChild(fmt::format("sand {} {}", column, row));
-            piece.Add<MeshRenderer>(std::move(lods), _materials.sand);
-            if (distance < SOLID_RADIUS) {
-                // The collider's top lies on the chunk's mean height, a little under the dune crests.
-                float mean = 0;
-                for (int i = 0; i < 5; ++i)
-                    for (int j = 0; j < 5; ++j)
-                        mean += field.Height(corner.x + CHUNK * (static_cast<float>(i) + 0.5f) / 5,
-                                             corner.y + CHUNK * (static_cast<float>(j) + 0.5f) / 5, false);
-                mean /= 25;
-                piece.SetLayer(Layer::Ground());
-                piece.Add<BoxCollider>(Vec3(middle.x, mean - 5, middle.y), Vec3(CHUNK, 10, CHUNK));
-            }
+    ForEachChunk(radius, [&](int column, int row, Vec2 corner, Vec2 middle, float distance) {
+        std::vector<MeshRenderer::Lod> lods;
+        for (const auto& [cells, minScreenHeight] : ChunkLevels(distance))
+            lods.push_back(
+                {CachedMesh(ChunkKey(key, column, row, cells), [&] { return SandChunk(field, corner, CHUNK, cells); }),
+                 minScreenHeight});
+        Object& piece = floor.AddChild(fmt::format("sand {} {}", column, row));
+        piece.Add<MeshRenderer>(std::move(lods), _materials.sand);
+        if (distance < SOLID_RADIUS) {
+            // The collider's top lies on the chunk's mean height, a little under the dune crests.
+            float mean = 0;
+            for (int i = 0; i < 5; ++i)
+                for (int j = 0; j < 5; ++j)
+                    mean += field.Height(corner.x + CHUNK * (static_cast<float>(i) + 0.5f) / 5,
+                                         corner.y + CHUNK * (static_cast<float>(j) + 0.5f) / 5, false);
+            mean /= 25;
+            piece.SetLayer(Layer::Ground());
+            piece.Add<BoxCollider>(Vec3(middle.x, mean - 5, middle.y), Vec3(CHUNK, 10, CHUNK));
         }
+    });
+}
+
+void Scenery::PrepareFloor(std::string_view key, const SandField& field, float radius) {
+    struct Job {
+        Vec2 corner;
+        int cells;
+        std::promise<std::shared_ptr<const Mesh>> mesh;
+    };
+    struct Work {
+        SandField field;
+        std::vector<Job> jobs;
+        std::atomic<std::size_t> next = 0;
+    };
+    auto work = std::make_shared<Work>();
+    work->field = field;
+    ForEachChunk(radius, [&](int column, int row, Vec2 corner, Vec2, float distance) {
+        for (const auto& [cells, minScreenHeight] : ChunkLevels(distance)) {
+            std::string chunkKey = ChunkKey(key, column, row, cells);
+            if (MeshCache().contains(chunkKey))
+                continue;
+            Job& job = work->jobs.emplace_back(Job{.corner = corner, .cells = cells, .mesh = {}});
+            MeshCache().emplace(std::move(chunkKey), job.mesh.get_future().share());
+        }
+    });
+    // Two, so that a loaded machine still has them done well before the floor is built.
+    constexpr int WORKERS = 2;
+    for (int worker = 0; worker < WORKERS && !work->jobs.empty(); ++worker)
+        std::thread([work] {
+            for (std::size_t next; (next = work->next++) < work->jobs.size();) {
+                Job& job = work->jobs[next];
+                try {
+                    job.mesh.set_value(SandChunk(work->field, job.corner, CHUNK, job.cells).Build());
+                } catch (...) {
+                    job.mesh.set_exception(std::current_exception());
+                }
+            }
+        }).detach();
 }
 
 Vec3 Scenery::OnFloor(const SandField& field, Vec2 at, float depth) {

@@ -55,6 +55,9 @@ public:
     /// The floor over a square of `radius` about the origin, in chunks that cull and thin out with distance, with
     /// ground colliders under the part that sharks can reach.
     void Floor(std::string_view key, const SandField& field, float radius);
+    /// Starts making the meshes of that floor on other threads, for its first build to find them made or under way.
+    /// Only `field` is read there, from a copy.
+    static void PrepareFloor(std::string_view key, const SandField& field, float radius);
 
     /// A boulder of about `size` metres across, sitting on the floor, an obstacle to sharks.
     Engine::Object& Boulder(const SandField& field, Engine::Vec2 at, float size, std::uint32_t variant,

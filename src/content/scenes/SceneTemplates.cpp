@@ -6,12 +6,15 @@
 #include "content/kit/Motion.h"
 #include "content/scenes/HomeWorld.h"
 #include "content/scenes/SceneParts.h"
+#include "content/screens/Hud.h"
 #include "engine/core/Scenes.h"
 #include "engine/services/Application.h"
 #include "framework/core/ResourcePath.h"
 #include "framework/ui/input/EmptyGraphics.h"
 #include "framework/ui/scene/SceneTransition.h"
 #include "home/HomePresenter.h"
+#include "home/hud/HomeScreenInput.h"
+#include "world/CameraController.h"
 
 namespace Vantor {
 namespace {
@@ -25,15 +28,23 @@ void BuildLauncher(Object& root) {
     root.Add<Launcher>();
 }
 
+/// A window's width turns the view by about a quarter of a turn, whatever the screen.
+constexpr Vec2 TANK_TURN_PER_SCREEN_WIDTH{1.57f, 1.57f};
+
 void BuildHome(Object& root) {
     AddHomeWorld(root);
-    // Below every screen: the touches that reach it are touches on the tank.
+    auto& cameras = root.FindByName("cameraRig")->Get<CameraController>();
+    // Below every screen and the HUD: the touches that reach it are touches on the tank.
     Object& touches = root.AddChild("tankInput");
     MakeRootCanvas(touches, 0);
     Object& water = touches.AddChild("water");
     water.Add<RectTransform>();
     water.Add<EmptyGraphics>();
-    root.Add<HomePresenter>(AddScreenStack(root));
+    auto& input = water.Add<HomeScreenInput>(HomeScreenInput::Wiring{
+        .cameraController = cameras, .cameraRotationSpeed = TANK_TURN_PER_SCREEN_WIDTH, .perScreenWidth = true});
+    HomeView& hud = AddHud(root);
+    root.Add<HomePresenter>(HomePresenter::Wiring{
+        .scene = AddScreenStack(root), .view = hud, .worldCamera = cameras.WorldCamera(), .screenInput = input});
 }
 
 void BuildLoadingView(Object& root) {

@@ -30,7 +30,6 @@ using namespace Engine;
 constexpr int AD_SORTING_ORDER = 30'000;
 constexpr int FACT_COUNT = 10;
 constexpr double BANNER_REFRESH_SECONDS = 30;
-constexpr float CARD_HEIGHT = 980;
 /// Two lines of it fit the slimmest banner.
 constexpr float BANNER_TEXT = 34;
 
@@ -98,7 +97,10 @@ private:
             FitStrip();
             return;
         }
-        // A full-screen ad keeps the back key from the game; it closes the ad once the ad may be closed.
+        // A full-screen ad keeps the keyboard from the game, whose touches its water takes. The back key closes the
+        // ad once it may be closed.
+        Input::TakeKeystrokes();
+        Input::TakeWheel();
         if (Input::TakeBack() && _isClosable)
             OnCloseClicked.Raise();
     }
@@ -128,18 +130,35 @@ void AddAdTag(Object& parent, const Placement& placement) {
              .placement = Placement::Inset(Theme::SPACE_XS, 0)});
 }
 
+/// Lends its rectangle the height that a rectangle further down asks for at the same width, so that a card is as high
+/// as what it holds.
+class HeightOfContent final : public Component, public ILayoutElement {
+public:
+    explicit HeightOfContent(const RectTransform& content) : _content(content) {}
+
+    float PreferredHeight(float width) override { return _content.PreferredHeight(width); }
+
+private:
+    const RectTransform& _content;
+};
+
 /// The card with the fact, which is also the ad's link.
 struct Card {
     SafeButton& button;
     Text& fact;
 };
 
-Card AddCard(Object& parent, const Placement& placement) {
+/// As wide as a panel and as high as the fact needs, which differs a good deal between facts and languages; its
+/// middle is `shift` from the middle of `parent`.
+Card AddCard(Object& parent, Vec2 shift) {
+    Placement placement = Placement::At(CENTER, {Theme::PANEL_WIDTH, 0}, shift);
+    placement.fitsHeight = true;
     ButtonWidget button = AddButton(parent, "adCard", {.look = Look::Secondary, .placement = placement});
     Image& panel = AddShape(button.face.Object(), "panel", Color(1), Theme::RADIUS_PANEL);
     panel.Object().Add<Gradient>(Theme::PANEL_TOP, Theme::PANEL_BOTTOM);
     AddRim(panel.Object(), Theme::RADIUS_PANEL);
     Object& column = AddColumn(panel.Object(), "column", {.spacing = Theme::SPACE_M, .padding = Vec2(Theme::SPACE_L)});
+    button.button.Object().Add<HeightOfContent>(column.Get<RectTransform>());
     AddAdTag(column, Placement::At({0, 0.5f}, {150, 64}));
     AddPicture(column, "picture", "icons/shark", Placement::Band(0.5f, Theme::PICTURE), Theme::AQUA);
     AddText(column, "heading", {.key = "ad_fact_heading", .size = Theme::TEXT_TITLE});
@@ -162,8 +181,7 @@ void BuildFullScreen(Object& root, HouseAdFace::Kind kind) {
             transform.SetLocalRotation(glm::angleAxis(glm::radians(4 * std::cos(turn)), Vec3(0, 0, 1)));
         });
     }
-    const float cardShift = kind == HouseAdFace::Kind::Video ? -260 : 0;
-    const Card card = AddCard(safeArea, Placement::At(CENTER, {Theme::PANEL_WIDTH, CARD_HEIGHT}, {0, cardShift}));
+    const Card card = AddCard(safeArea, {0, kind == HouseAdFace::Kind::Video ? -260 : 0});
     const TextWidget countdown = AddText(safeArea, "countdown",
                                          {.size = Theme::TEXT_CAPTION,
                                           .color = Theme::TEXT_SOFT,

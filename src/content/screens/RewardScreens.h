@@ -2,7 +2,7 @@
 
 namespace Vantor {
 
-/// The dialog that pays out a reward.
+/// The dialog that pays out a reward, the points built up while the player was away, and the rewarded video's window.
 void RegisterRewardScreens();
 
 } // namespace Vantor

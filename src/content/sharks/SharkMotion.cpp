@@ -27,6 +27,8 @@ constexpr float WAVES = 0.85f;
 /// The bend of a full turn is reached at this rate of turning, in radians per second.
 constexpr float FULL_TURN = 0.9f;
 constexpr float FADE = 0.25f;
+/// The bite, which the bite's screen effect is timed to.
+constexpr float TEAR_OFF_SECONDS = 3;
 
 float Ease(float from, float to, float t) {
     const float x = std::clamp(t, 0.0f, 1.0f);
@@ -96,26 +98,29 @@ std::vector<AnimationState> SharkMotion::States(float gape) {
                           },
                       .next = "Swim",
                       .fadeSeconds = 0.08f});
-    states.push_back({.name = "TearOff",
-                      .seconds = 2.6f,
-                      .sample =
-                          [gape](float time, AnimationPose& pose) {
-                              // A lunge with the jaws wide, shaking the head as if tearing something off.
-                              Cruise(time, pose);
-                              const float open = Ease(0, 1, time / 0.15f) * Ease(1, 0, (time - 0.85f) / 0.15f);
-                              const float shake =
-                                  Ease(0, 1, (time - 0.15f) / 0.1f) * Ease(1, 0, (time - 0.75f) / 0.15f);
-                              pose[JAW] = gape * open * (0.88f + 0.12f * std::sin(TAU * 5 * time));
-                              pose[YAW] = 13 * shake * std::sin(TAU * 4 * time);
-                              pose[ROLL] = 8 * shake * std::sin(TAU * 4 * time + 0.8f);
-                              pose[PITCH] = 7 * open;
-                              pose[LUNGE] = 0.08f * open;
-                              pose[CURL] = -0.35f * shake * std::sin(TAU * 4 * time);
-                              pose[WAVE] = 1 + 0.6f * shake;
-                              pose[BEAT] = 1.6f;
-                          },
-                      .next = "Swim",
-                      .fadeSeconds = 0.15f});
+    states.push_back(
+        {.name = "TearOff",
+         .seconds = TEAR_OFF_SECONDS,
+         .sample =
+             [gape](float time, AnimationPose& pose) {
+                 // A lunge with the jaws wide, shaking the head as if tearing something off. It waits a
+                 // moment first, while the camera comes round in front of the mouth.
+                 Cruise(time, pose);
+                 const float seconds = time * TEAR_OFF_SECONDS;
+                 const float open = Ease(0, 1, (seconds - 0.45f) / 0.4f) * Ease(1, 0, (seconds - 2.3f) / 0.35f);
+                 const float shake = Ease(0, 1, (seconds - 0.8f) / 0.25f) * Ease(1, 0, (seconds - 2.0f) / 0.35f);
+                 const float lunge = Ease(0, 1, (seconds - 0.6f) / 0.4f) * Ease(1, 0, (seconds - 2.2f) / 0.5f);
+                 pose[JAW] = gape * open * (0.9f + 0.1f * std::sin(TAU * 2.5f * seconds));
+                 pose[YAW] = 11 * shake * std::sin(TAU * 1.6f * seconds);
+                 pose[ROLL] = 7 * shake * std::sin(TAU * 1.6f * seconds + 0.8f);
+                 pose[PITCH] = 7 * open;
+                 pose[LUNGE] = 0.04f * lunge;
+                 pose[CURL] = -0.3f * shake * std::sin(TAU * 1.6f * seconds);
+                 pose[WAVE] = 1 + 0.6f * shake;
+                 pose[BEAT] = 1.6f;
+             },
+         .next = "Swim",
+         .fadeSeconds = 0.15f});
     return states;
 }
 

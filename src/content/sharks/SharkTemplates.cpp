@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -71,12 +72,32 @@ struct Assets {
     Sharks::SharkModel measures;
 };
 
-const Assets& AssetsOf(SharkType type) {
+std::map<SharkType, Assets>& Made() {
     static std::map<SharkType, Assets> made;
+    return made;
+}
+
+/// Models under way on threads of their own. A model is plain data, so only its making leaves the main thread.
+std::map<SharkType, std::future<Sharks::SharkModel>>& Pending() {
+    static std::map<SharkType, std::future<Sharks::SharkModel>> pending;
+    return pending;
+}
+
+Sharks::SharkModel TakeOrBuildModel(SharkType type) {
+    if (const auto found = Pending().find(type); found != Pending().end()) {
+        std::future<Sharks::SharkModel> model = std::move(found->second);
+        Pending().erase(found);
+        return model.get();
+    }
+    return Sharks::BuildSharkModel(Sharks::ShapeOf(type));
+}
+
+const Assets& AssetsOf(SharkType type) {
+    std::map<SharkType, Assets>& made = Made();
     if (const auto found = made.find(type); found != made.end())
         return found->second;
 
-    Sharks::SharkModel model = Sharks::BuildSharkModel(Sharks::ShapeOf(type));
+    Sharks::SharkModel model = TakeOrBuildModel(type);
     Assets assets;
     for (int level = 0; level < LOD_COUNT; ++level) {
         const auto index = static_cast<std::size_t>(level);
@@ -97,6 +118,9 @@ const Assets& AssetsOf(SharkType type) {
     assets.measures = std::move(model);
     return made.emplace(type, std::move(assets)).first->second;
 }
+
+/// Metres; a longer shark is too big to be seen whole through the water.
+constexpr float GIANT_LENGTH = 8;
 
 Engine::Quat LookAlong(Vec3 forward) {
     return glm::quatLookAtLH(glm::normalize(forward), Vec3(0, 1, 0));
@@ -128,9 +152,12 @@ void BuildShark(Engine::Object& root, SharkType type) {
     mouthSphere.SetTrigger(true);
     auto& sharkMouth = mouth.Add<SharkMouth>(SharkMouth::Wiring{.collider = mouthSphere});
 
-    // In front of the open jaws, a little below them, looking in past the teeth.
-    Engine::Object& biteCamera = body.AddChild("biteCameraParent");
-    const Vec3 bitePlace = measures.mouth + Vec3(0, -0.35f, 2.2f) * measures.mouthRadius;
+    // In front of the open jaws and a little below them, looking in past the teeth, and far enough ahead of the snout
+    // that the lunge and the shaking of the head never bring it to the camera. It hangs from the root and not from
+    // the body, so that the head comes at the camera instead of carrying it along.
+    Engine::Object& biteCamera = root.AddChild("biteCameraParent");
+    const Vec3 bitePlace{0, measures.mouth.y - 0.3f * measures.mouthRadius,
+                         std::max(measures.mouth.z + 2.6f * measures.mouthRadius, measures.snout.z + 0.08f * length)};
     biteCamera.Transform().SetLocalPosition(bitePlace);
     biteCamera.Transform().SetLocalRotation(
         LookAlong(measures.mouth - Vec3(0, 0.1f * measures.mouthRadius, 0) - bitePlace));
@@ -173,7 +200,8 @@ void BuildShark(Engine::Object& root, SharkType type) {
     auto& animator = root.Add<Engine::Animator>(Sharks::SharkMotion::States(shape.mouth.gape),
                                                 [&motion](const Engine::AnimationPose& pose) { motion.Apply(pose); });
 
-    // The focus camera frames the whole shark in a portrait view at its default distance.
+    // The focus camera frames the whole shark in a portrait view at its default distance; a giant comes nearer and
+    // overflows the view, since the water would hide it where it fitted.
     root.Add<SharkView>(SharkView::Wiring{
         .sharkType = type,
         .animator = animator,
@@ -187,10 +215,19 @@ void BuildShark(Engine::Object& root, SharkType type) {
         .moveSpeed = temperament.speed,
         .rotationDamping = temperament.turning,
         .canBiteCamera = temperament.bites,
-        .defaultCameraDistance = 2.0f * length,
+        .defaultCameraDistance = (length > GIANT_LENGTH ? 1.6f : 2.6f) * length,
         .cameraDistanceMin = 0.6f * length,
         .cameraDistanceMax = 4.5f * length,
     });
+}
+
+void PrepareSharkModels(const std::vector<SharkType>& types) {
+    for (const SharkType type : types) {
+        if (Made().contains(type) || Pending().contains(type))
+            continue;
+        const Sharks::SharkShape& shape = Sharks::ShapeOf(type);
+        Pending().emplace(type, std::async(std::launch::async, [&shape] { return Sharks::BuildSharkModel(shape); }));
+    }
 }
 
 void RegisterSharks() {

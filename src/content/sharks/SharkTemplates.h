@@ -2,6 +2,8 @@
 
 #include "data/master/SharkType.h"
 
+#include <vector>
+
 namespace Engine {
 class Object;
 }
@@ -10,6 +12,10 @@ namespace Vantor {
 
 /// Builds the template of a species: its model, animator, body and the world's view, sensor and mouth.
 void BuildShark(Engine::Object& root, SharkType type);
+
+/// Starts making the models of these species on threads of their own, so that their templates' first builds find
+/// them made; a species that is made or under way is left alone. A model that fails to be made fails that build.
+void PrepareSharkModels(const std::vector<SharkType>& types);
 
 /// Makes the eight shark templates loadable under `ResourcePath::SHARK_ROOT` and the species' number.
 void RegisterSharks();

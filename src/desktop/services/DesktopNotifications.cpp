@@ -60,7 +60,10 @@ Engine::Task<bool> DesktopNotifications::RequestPermission() {
 
 void DesktopNotifications::Send(const Notification& notification, const std::string&) {
     Reminders::ChangePlan(_delivery, _armsTimer, [&](std::vector<Reminders::Reminder>& plan) {
-        plan.push_back({.fireAt = notification.fireTime, .title = notification.title, .text = notification.text});
+        plan.push_back({.fireAt = notification.fireTime,
+                        .title = notification.title,
+                        .text = notification.text,
+                        .group = notification.group});
     });
 }
 

@@ -40,7 +40,8 @@ std::vector<Reminder> ReadPlan(const path& dataFolder) {
             continue;
         plan.push_back({.fireAt = entry["fire_at"].get<std::int64_t>(),
                         .title = entry.value("title", ""),
-                        .text = entry.value("text", "")});
+                        .text = entry.value("text", ""),
+                        .group = entry.value("group", "")});
     }
     return plan;
 }
@@ -49,8 +50,15 @@ int Deliver(const Delivery& delivery, std::int64_t now) {
     const Detail::PlanLock lock(delivery.dataFolder);
     std::vector<Reminder> plan = ReadPlan(delivery.dataFolder);
     const auto due = std::ranges::stable_partition(plan, [now](const Reminder& r) { return r.fireAt > now; });
-    const std::vector<Reminder> shown(due.begin(), due.end());
+    std::vector<Reminder> shown(due.begin(), due.end());
     plan.erase(due.begin(), due.end());
+    // Sorted, a group's latest is its last; of two at the same time, the one planned last.
+    std::ranges::stable_sort(shown, {}, &Reminder::fireAt);
+    for (auto reminder = shown.begin(); reminder != shown.end();) {
+        const auto isSameGroup = [&reminder](const Reminder& later) { return later.group == reminder->group; };
+        const bool isOvertaken = !reminder->group.empty() && std::any_of(std::next(reminder), shown.end(), isSameGroup);
+        reminder = isOvertaken ? shown.erase(reminder) : std::next(reminder);
+    }
     // Dropped first, so that a failure to show one never shows it twice.
     Detail::WritePlan(delivery.dataFolder, plan);
     for (const Reminder& reminder : shown) {
@@ -80,7 +88,10 @@ PlanLock::~PlanLock() {
 void WritePlan(const path& dataFolder, const std::vector<Reminder>& plan) {
     json document = json::array();
     for (const Reminder& reminder : plan)
-        document.push_back({{"fire_at", reminder.fireAt}, {"title", reminder.title}, {"text", reminder.text}});
+        document.push_back({{"fire_at", reminder.fireAt},
+                            {"title", reminder.title},
+                            {"text", reminder.text},
+                            {"group", reminder.group}});
     const path file = dataFolder / PLAN_FILE;
     const path temporary = dataFolder / (std::string(PLAN_FILE) + ".tmp");
     {

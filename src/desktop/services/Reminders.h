@@ -7,10 +7,10 @@
 
 /// The plan of reminders in the data folder, and their delivery by the system while the game may be closed.
 ///
-/// The plan is `notifications.json`, an array of `{"fire_at", "title", "text"}` in Unix seconds. One transient
-/// systemd user timer, where the system has one, runs this program with `--deliver-reminders` at the next time in the
-/// plan; that shows with `notify-send` what is due, drops it from the plan and arms the timer for what is left.
-/// Where either program is missing, nothing is shown and nothing fails.
+/// The plan is `notifications.json`, an array of `{"fire_at", "title", "text", "group"}` in Unix seconds. One
+/// transient systemd user timer, where the system has one, runs this program with `--deliver-reminders` at the next
+/// time in the plan; that shows with `notify-send` what is due, drops it from the plan and arms the timer for what is
+/// left. Where either program is missing, nothing is shown and nothing fails.
 namespace Desktop::Reminders {
 
 inline constexpr char PLAN_FILE[] = "notifications.json";
@@ -21,6 +21,8 @@ struct Reminder {
     std::int64_t fireAt = 0;
     std::string title;
     std::string text;
+    /// Empty for one that stands alone.
+    std::string group;
 
     bool operator==(const Reminder&) const = default;
 };
@@ -41,7 +43,8 @@ std::vector<Reminder> ReadPlan(const std::filesystem::path& dataFolder);
 template <class Change>
 void ChangePlan(const Delivery& delivery, bool arm, Change&& change);
 
-/// Shows each reminder that is due at `now`, once, and arms the timer for the rest. Gives the number shown.
+/// Shows each reminder that is due at `now`, once, and arms the timer for the rest. Of a group, only the latest that
+/// is due is shown, so that a machine that was off does not greet the player with a pile. Gives the number shown.
 int Deliver(const Delivery& delivery, std::int64_t now);
 
 namespace Detail {

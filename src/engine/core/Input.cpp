@@ -32,6 +32,10 @@ std::span<const Keystroke> Input::Keystrokes() {
     return Current()._keystrokes;
 }
 
+void Input::TakeKeystrokes() {
+    Current()._keystrokes.clear();
+}
+
 std::optional<WheelTurn> Input::TakeWheel() {
     return std::exchange(Current()._wheel, std::nullopt);
 }

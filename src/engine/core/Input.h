@@ -67,6 +67,8 @@ public:
     /// Claims this frame's press of the back key: code that asks after this sees none.
     static bool TakeBack();
     static std::span<const Keystroke> Keystrokes();
+    /// Claims this frame's keystrokes: code that asks after this sees none.
+    static void TakeKeystrokes();
 
     /// Claims this frame's turn of the mouse wheel. A turn that nobody claims becomes a two-finger pinch.
     static std::optional<WheelTurn> TakeWheel();

@@ -36,6 +36,17 @@ Bytes Bitmap::EncodePng() const {
     return file;
 }
 
+Bytes Bitmap::EncodeJpeg(int quality) const {
+    Bytes file;
+    const auto append = [](void* target, void* data, int count) {
+        std::copy_n(static_cast<const std::uint8_t*>(data), count, std::back_inserter(*static_cast<Bytes*>(target)));
+    };
+    if (!stbi_write_jpg_to_func(append, &file, size.width, size.height, CHANNELS, pixels.data(),
+                                std::clamp(quality, 1, 100)))
+        throw std::runtime_error("Cannot encode a picture");
+    return file;
+}
+
 Color Bitmap::At(int x, int y) const {
     const std::uint8_t* pixel = &pixels.at((static_cast<std::size_t>(y) * size.width + x) * CHANNELS);
     return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;

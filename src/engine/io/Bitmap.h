@@ -18,6 +18,8 @@ struct Bitmap {
     static Bitmap Decode(ByteSpan file);
 
     Bytes EncodePng() const;
+    /// Without alpha; `quality` runs from 1 to 100, and is clamped to that.
+    Bytes EncodeJpeg(int quality) const;
 
     /// `y` counts from the top.
     Color At(int x, int y) const;

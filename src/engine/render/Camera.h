@@ -37,6 +37,7 @@ public:
     float FieldOfView() const { return _options.fieldOfView; }
     void SetFieldOfView(float degrees) { _options.fieldOfView = degrees; }
     float NearPlane() const { return _options.nearPlane; }
+    void SetNearPlane(float metres) { _options.nearPlane = metres; }
     float FarPlane() const { return _options.farPlane; }
     std::uint32_t CullingMask() const { return _options.cullingMask; }
     void SetCullingMask(std::uint32_t mask) { _options.cullingMask = mask; }

@@ -21,6 +21,8 @@ struct RenderPipelineAsset {
     int shadowResolution = 1024;
     /// 1 or 2: the layers of the caustics' pattern.
     int causticLayers = 2;
+    /// Far things seen against the surface take on its ripples; without, the fog has their mean, for much less work.
+    bool fogRipples = true;
     /// Multiplies the screen height that a level of detail needs: above 1 drops to lighter meshes sooner.
     float lodBias = 1;
 };

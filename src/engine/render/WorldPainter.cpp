@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <optional>
 
 namespace Engine {
@@ -135,11 +136,13 @@ void SetBlend(Material::Blend blend) {
 
 } // namespace
 
-WorldPainter::Shader::Shader(int variant)
-    : program("Shaders/world", VARIANT_NAMES[variant]), model(program.Location("model")),
-      normalMatrix(program.Location("normalMatrix")), bodyLength(program.Location("bodyLength")),
-      materialColor(program.Location("materialColor")), emission(program.Location("emission")),
-      gloss(program.Location("gloss")), textured(program.Location("textured")) {
+WorldPainter::Shader::Shader(int variant, Features features)
+    : program("Shaders/world", fmt::format("{}\n#define CAUSTIC_LAYERS {}{}{}", VARIANT_NAMES[variant],
+                                           features.causticLayers, features.shadows ? "\n#define SHADOWS" : "",
+                                           features.fogRipples ? "\n#define FOG_RIPPLES" : "")),
+      model(program.Location("model")), normalMatrix(program.Location("normalMatrix")),
+      bodyLength(program.Location("bodyLength")), materialColor(program.Location("materialColor")),
+      emission(program.Location("emission")), gloss(program.Location("gloss")), textured(program.Location("textured")) {
     program.BindBlock("Frame", FRAME_BINDING);
     program.BindSampler("picture", PICTURE_UNIT);
     program.BindSampler("shadowMap", SHADOW_UNIT);
@@ -161,9 +164,9 @@ WorldPainter::~WorldPainter() {
 }
 
 WorldPainter::Shader& WorldPainter::ShaderFor(int variant) {
-    std::unique_ptr<Shader>& shader = _shaders[static_cast<std::size_t>(variant)];
+    std::unique_ptr<Shader>& shader = (*_shaders)[static_cast<std::size_t>(variant)];
     if (!shader)
-        shader = std::make_unique<Shader>(variant);
+        shader = std::make_unique<Shader>(variant, _features);
     return *shader;
 }
 
@@ -206,14 +209,19 @@ void WorldPainter::PrepareShadowMap(int resolution) {
 }
 
 void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context) {
-    // All at once, as the first scene with a camera starts, rather than a hitch whenever a kind first comes into view.
-    if (!_shaders.front())
-        for (int variant = 0; variant < VARIANT_COUNT; ++variant)
-            ShaderFor(variant);
     const WaterMaterial& water = *camera.Water();
     const Transform& eye = camera.Object().Transform();
     const Vec3 sunDirection = glm::normalize(water.sunDirection);
     const bool shadows = pipeline.shadows && pipeline.shadowResolution > 0;
+    _features = {.shadows = shadows,
+                 .causticLayers = pipeline.caustics ? std::clamp(pipeline.causticLayers, 1, 2) : 0,
+                 .fogRipples = pipeline.fogRipples};
+    _shaders = &_shaderSets[_features];
+    // All at once, as the first scene with a camera starts or the quality changes, rather than a hitch whenever a kind
+    // first comes into view.
+    if (!_shaders->front())
+        for (int variant = 0; variant < VARIANT_COUNT; ++variant)
+            ShaderFor(variant);
     if (shadows)
         PrepareShadowMap(pipeline.shadowResolution);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -236,8 +244,8 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
         .shallowColor = {water.shallowColor, water.fogDensity},
         .deepColor = {water.deepColor, camera.WaterSurfaceY()},
         .absorption = {water.absorption, water.lightDepth},
-        .sunDirection = {sunDirection, shadows ? 1 : 0},
-        .sunColor = {water.sunColor, static_cast<float>(std::clamp(pipeline.causticLayers, 1, 2))},
+        .sunDirection = {sunDirection, 0},
+        .sunColor = {water.sunColor, 0},
         .ambientColor = {water.ambientColor, view.farthest},
     };
     glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
@@ -347,8 +355,9 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
         const Transform& transform = renderer->Object().Transform();
         const Vec3 scale = transform.Scale();
-        // Opaque ones of an even scale join the others of their mesh and material in one instanced draw.
-        const bool batched = material->blend == Material::Blend::Opaque && scale.x > 0 &&
+        // Opaque and added ones of an even scale join the others of their mesh and material in one instanced draw:
+        // neither depends on the order in which they are drawn.
+        const bool batched = material->blend != Material::Blend::Alpha && scale.x > 0 &&
                              std::abs(scale.y - scale.x) <= scale.x * 1e-4f &&
                              std::abs(scale.z - scale.x) <= scale.x * 1e-4f;
         const Quat rotation = transform.Rotation();
@@ -380,8 +389,8 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
                 _casters.push_back(item);
         }
     }
-    Batch(_batchable, _opaque);
-    Batch(_batchableCasters, _casters);
+    Batch(_batchable, false);
+    Batch(_batchableCasters, true);
 
     for (const InstancedRenderer* renderer : InstancedRenderer::Active()) {
         const Material* material = renderer->Material().get();
@@ -422,7 +431,7 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
     }
 }
 
-void WorldPainter::Batch(std::vector<Single>& singles, std::vector<Item>& items) {
+void WorldPainter::Batch(std::vector<Single>& singles, bool casters) {
     const auto key = [](const Single& single) {
         return std::tuple(single.item.variant, single.item.material, single.item.mesh);
     };
@@ -439,7 +448,10 @@ void WorldPainter::Batch(std::vector<Single>& singles, std::vector<Item>& items)
             _instances.push_back(run->data);
             item.distance = std::min(item.distance, run->item.distance);
         }
-        items.push_back(item);
+        if (casters)
+            _casters.push_back(item);
+        else
+            (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,18 @@ private:
     /// The material kinds, then these.
     enum Variant { BACKDROP = 6, SHAFT, SHADOW_LIT, SHADOW_SKIN, SHADOW_FOLIAGE, VARIANT_COUNT };
 
+    /// What a pipeline leaves in or out of every variant.
+    struct Features {
+        bool shadows = false;
+        /// 0 for none on the ground.
+        int causticLayers = 0;
+        bool fogRipples = false;
+
+        auto operator<=>(const Features&) const = default;
+    };
+
     struct Shader {
-        explicit Shader(int variant);
+        Shader(int variant, Features features);
 
         Program program;
         int model;
@@ -76,14 +87,19 @@ private:
     /// From the sun, over what the camera sees nearby: the matrix from the world to the shadow map's clip space.
     glm::mat4 SunMatrix(const Camera& camera, Vec3 sunDirection) const;
     void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view);
-    /// Turns each run of singles that share a mesh, a material and a kind into one instanced item.
-    void Batch(std::vector<Single>& singles, std::vector<Item>& items);
+    /// Turns each run of singles that share a mesh, a material and a kind into one instanced item, to be drawn in the
+    /// shadow map or seen.
+    void Batch(std::vector<Single>& singles, bool casters);
     void AddShafts(const Camera& camera, const Frustum& frustum);
     void DrawShadows(const DrawContext& context);
     void DrawItem(const Item& item, int variant, FrameStats& stats);
     void PrepareShadowMap(int resolution);
 
-    std::array<std::unique_ptr<Shader>, VARIANT_COUNT> _shaders;
+    using ShaderSet = std::array<std::unique_ptr<Shader>, VARIANT_COUNT>;
+    /// Each set that a pipeline has needed, kept for when it is back; `_shaders` is the one in force.
+    std::map<Features, ShaderSet> _shaderSets;
+    ShaderSet* _shaders = nullptr;
+    Features _features;
     unsigned _frameBuffer = 0;
     unsigned _instanceBuffer = 0;
     unsigned _shadowTexture = 0;

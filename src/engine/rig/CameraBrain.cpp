@@ -79,7 +79,8 @@ void CameraBrain::OnLateUpdate() {
         return;
 
     if (best != _live.Get()) {
-        _isBlending = static_cast<bool>(_live) && _options.blendSeconds > 0;
+        _blendLength = best->BlendInSeconds().value_or(_options.blendSeconds);
+        _isBlending = static_cast<bool>(_live) && _blendLength > 0;
         _blendFromPosition = _shownPosition;
         _blendFromRotation = _shownRotation;
         _blendFromFieldOfView = _shownFieldOfView;
@@ -87,14 +88,14 @@ void CameraBrain::OnLateUpdate() {
         _live = best;
     } else if (_isBlending) {
         _blendSeconds += seconds;
-        _isBlending = _blendSeconds < _options.blendSeconds - 1e-4f; // Whole frames may sum a little short.
+        _isBlending = _blendSeconds < _blendLength - 1e-4f; // Whole frames may sum a little short.
     }
 
     _shownPosition = best->Position();
     _shownRotation = best->Rotation();
     _shownFieldOfView = best->FieldOfView();
     if (_isBlending) {
-        const float share = SmoothStep(_blendSeconds / _options.blendSeconds);
+        const float share = SmoothStep(_blendSeconds / _blendLength);
         _shownPosition = glm::mix(_blendFromPosition, _shownPosition, share);
         _shownRotation = glm::slerp(_blendFromRotation, _shownRotation, share);
         _shownFieldOfView = glm::mix(_blendFromFieldOfView, _shownFieldOfView, share);

@@ -14,8 +14,8 @@ class VirtualCamera;
 
 /// Sits beside the world `Camera` and moves it, after everything else of the frame, to the live virtual camera: the
 /// active one of the highest priority (the last activated among equals). When that changes it blends over
-/// `blendSeconds`, easing in and out. The shake of `CameraImpulse` is added on top. The camera is then kept
-/// `clearance` metres above the ground and below the water's surface.
+/// `blendSeconds`, or the new one's own blend time, easing in and out. The shake of `CameraImpulse` is added on top.
+/// The camera is then kept `clearance` metres above the ground and below the water's surface.
 class CameraBrain final : public Component {
 public:
     static constexpr int EXECUTION_ORDER = 1000;
@@ -45,8 +45,9 @@ private:
     Vec3 _blendFromPosition{0};
     Quat _blendFromRotation{1, 0, 0, 0};
     float _blendFromFieldOfView = 50;
-    /// Seconds since the blend began.
+    /// Seconds since the blend began, and how long it takes.
     float _blendSeconds = 0;
+    float _blendLength = 1;
     bool _isBlending = false;
     /// What it showed last, before the shake and the limits.
     Vec3 _shownPosition{0};

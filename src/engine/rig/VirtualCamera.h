@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+#include <optional>
 #include <span>
 
 namespace Engine {
@@ -17,6 +18,8 @@ public:
         int priority = 10;
         /// Vertical, in degrees.
         float fieldOfView = 50;
+        /// Seconds of the brain's blend as this one becomes live; the brain's own time when it has none.
+        std::optional<float> blendInSeconds;
     };
 
     /// How it follows: the camera stands at the target's position plus `offset`, which is turned by the target's
@@ -45,6 +48,8 @@ public:
     void SetPriority(int priority) { _options.priority = priority; }
     float FieldOfView() const { return _options.fieldOfView; }
     void SetFieldOfView(float degrees) { _options.fieldOfView = degrees; }
+    std::optional<float> BlendInSeconds() const { return _options.blendInSeconds; }
+    void SetBlendInSeconds(std::optional<float> seconds) { _options.blendInSeconds = seconds; }
 
     /// Without a target the camera stays at its object's transform.
     Follow& Following() { return _follow; }

@@ -27,6 +27,9 @@ public:
         std::string smallIcon;
         /// Unix seconds.
         std::int64_t fireTime = 0;
+        /// Of the notifications of one group that come due together, as after the device was off at their times,
+        /// only the latest is shown: each tells the player the same thing, only more up to date.
+        std::string group;
     };
 
     virtual ~Notifications() = default;

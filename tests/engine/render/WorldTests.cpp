@@ -83,17 +83,22 @@ TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistan
     const auto redness = [](glm::ivec3 color) { return color.r - color.b; };
     EXPECT_GT(redness(At(near, centre)), redness(At(empty, centre)) + 40) << "Red should show at 8 m";
 
-    // The same box further away keeps its size on the screen and nears the backdrop behind it.
-    float lastDifference = 1e9f;
-    for (const float distance : {16.0f, 32.0f, 64.0f}) {
-        box.Transform().SetPosition({distance / 4, 3, distance});
-        box.Transform().SetLocalScale(Vec3(distance / 8));
-        const Bitmap far = Draw();
-        const float difference = glm::length(Vec3(At(far, centre) - At(empty, centre)));
-        EXPECT_LT(difference, lastDifference) << "at " << distance << " m";
-        lastDifference = difference;
+    // The same box further away keeps its size on the screen and nears the backdrop behind it, with the fog's ripples
+    // or without.
+    for (const bool fogRipples : {true, false}) {
+        RenderPipeline::SetDefault(
+            std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.fogRipples = fogRipples}));
+        float lastDifference = 1e9f;
+        for (const float distance : {16.0f, 32.0f, 64.0f}) {
+            box.Transform().SetPosition({distance / 4, 3, distance});
+            box.Transform().SetLocalScale(Vec3(distance / 8));
+            const Bitmap far = Draw();
+            const float difference = glm::length(Vec3(At(far, centre) - At(empty, centre)));
+            EXPECT_LT(difference, lastDifference) << "at " << distance << " m, ripples " << fogRipples;
+            lastDifference = difference;
+        }
+        EXPECT_LT(lastDifference, 6) << "A far box should all but melt into the backdrop, ripples " << fogRipples;
     }
-    EXPECT_LT(lastDifference, 6) << "A far box should all but melt into the backdrop";
 }
 
 TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
@@ -146,6 +151,22 @@ TEST_F(WorldTest, RenderersThatShareAMeshAndAMaterialAreDrawnTogether) {
     Place(box, std::make_shared<Material>(), {0, 2, 8});
     Draw();
     EXPECT_EQ(stats.draws, 4) << "An uneven scale and another material each draw on their own";
+
+    // Added light is the same in any order, so it joins up too; blended light must keep its order and does not.
+    const auto added = std::make_shared<Material>(
+        Material{.kind = Material::Kind::Glow, .blend = Material::Blend::Additive, .emission = Vec3(0.4f)});
+    const auto blended = std::make_shared<Material>(
+        Material{.kind = Material::Kind::Glow, .blend = Material::Blend::Alpha, .color = {0.4f, 0.4f, 0.4f, 0.5f}});
+    for (int i = 0; i < 3; ++i) {
+        Place(box, added, {x(i), 1.5f, 8}, Vec3(0.2f));
+        Place(box, blended, {x(i), 1, 8}, Vec3(0.2f));
+    }
+    const Bitmap lit = Draw();
+    EXPECT_EQ(stats.draws, 4 + 1 + 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(At(lit, Vec2(camera.WorldToScreenPoint({x(i), 1.5f, 8}))).g,
+                  At(lit, Vec2(camera.WorldToScreenPoint({x(i) + 0.2f, 1.5f, 8}))).g + 20)
+            << "glowing box " << i;
 }
 
 TEST_F(WorldTest, WhatCastsAShadowDarkensWhatIsBelowItOnlyWhileShadowsAreOn) {

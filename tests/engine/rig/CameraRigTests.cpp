@@ -69,6 +69,19 @@ TEST_F(CameraRig, TheHighestPriorityIsLiveAndAChangeBlendsWithEasing) {
     EXPECT_EQ(brain->Live(), &high);
 }
 
+TEST_F(CameraRig, ACameraWithABlendOfItsOwnArrivesInThatTime) {
+    Virtual({0, 0, 0}, 10);
+    VirtualCamera& quick = Virtual({10, 0, 0}, 5);
+    quick.SetBlendInSeconds(0.2f);
+    Run(10);
+    quick.SetPriority(20);
+    Run(110);
+    EXPECT_NEAR(Where().x, 5, 0.6f);
+    Run(100);
+    EXPECT_FALSE(brain->IsBlending());
+    EXPECT_EQ(Where(), Vec3(10, 0, 0));
+}
+
 TEST_F(CameraRig, ItFollowsInTheTargetsSpaceAndAimsItAtTheScreenPoint) {
     Object& shark = NewObject("Shark");
     shark.Transform().SetPosition({5, 2, 5});

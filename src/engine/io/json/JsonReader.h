@@ -21,6 +21,8 @@ public:
 
     /// Reads `null` if that comes next.
     bool TryReadNull() { return TryRead("null"); }
+    /// Whether a string comes next, for a value that may be a string or something else.
+    bool IsStringNext() { return Ahead().starts_with('"'); }
 
     /// A bool, a string, or a number that fits `T`. An integer has neither a fraction nor an exponent.
     template <class T>

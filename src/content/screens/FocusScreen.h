@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// The shark close-up and the dialog that names a shark.
+void RegisterFocusScreens();
+
+} // namespace Vantor

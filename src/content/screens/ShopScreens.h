@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vantor {
+
+/// The feed shop and the shark shop.
+void RegisterShopScreens();
+
+} // namespace Vantor

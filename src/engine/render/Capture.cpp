@@ -1,0 +1,53 @@
+#include "engine/render/Capture.h"
+
+#include "engine/core/Errors.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/services/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// Enough for smooth edges; a picture to keep deserves them at any quality.
+constexpr int SAMPLES = 4;
+
+} // namespace
+
+Bitmap CaptureCameras(std::span<Camera* const> cameras) {
+    const Size size = Device::Current().Resolution();
+    Bitmap bitmap = Bitmap::Blank(size);
+    if (size.width <= 0 || size.height <= 0)
+        return bitmap;
+
+    const RenderTarget drawn(size, SAMPLES);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn.Framebuffer());
+    glViewport(0, 0, size.width, size.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    FrameStats stats;
+    for (Camera* camera : cameras)
+        if (camera)
+            Errors::Guard([&] {
+                camera->Draw({.framebuffer = drawn.Framebuffer(), .viewport = {.size = size}, .stats = stats});
+            });
+
+    const RenderTarget resolved(size);
+    drawn.CopyTo(resolved.Framebuffer(), {.size = size});
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const int rowSize = size.width * Bitmap::CHANNELS;
+    const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{y} * rowSize; };
+    for (int y = 0; y < size.height / 2; ++y) // GL's rows run from the bottom.
+        std::swap_ranges(row(y), row(y + 1), row(size.height - 1 - y));
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::CHANNELS)
+        bitmap.pixels[alpha] = 255;
+    return bitmap;
+}
+
+} // namespace Engine

@@ -1,0 +1,188 @@
+#include "content/screens/ShopIcons.h"
+#include "data/master/MasterData.h"
+#include "engine/ui/Image.h"
+#include "framework/core/Providers.h"
+#include "framework/ui/text/Label.h"
+#include "home/ShopTest.h"
+#include "home/sharkshop/SharkShopDialog.h"
+
+namespace Vantor {
+namespace {
+
+class SharkShop : public Tests::ShopTest {
+protected:
+    SharkShop() {
+        // A new player's tank has a shark; these tests start from an empty one.
+        UserData::Instance().GetArea(0)->RemoveAllSharks();
+    }
+
+    void OpenShop() {
+        auto& shop = Open<SharkShopDialog>(ResourcePath::UI::SHARK_SHOP_DIALOG);
+        shop.OnSharkAdded = {&shop, [this](const std::shared_ptr<UserSharkData>& shark) { added.push_back(shark); }};
+        shop.Initialize();
+        Run("until SharkShopDialog");
+    }
+
+    static std::vector<SharkShopCell*> ShownCells() {
+        std::vector<SharkShopCell*> shown;
+        for (SharkShopCell* cell : Top().FindAll<SharkShopCell>())
+            if (cell->Object().IsActiveInHierarchy())
+                shown.push_back(cell);
+        return shown;
+    }
+
+    /// Scrolls the list until the species' row is in view, and gives it.
+    SharkShopCell& CellOf(SharkType type) {
+        SharkShopScrollAdapter* list = Top().FindAll<SharkShopScrollAdapter>().front();
+        list->SetNormalizedPosition(static_cast<int>(type) <= 4 ? 0.0f : 1.0f);
+        Run("wait 0.1");
+        for (SharkShopCell* cell : ShownCells())
+            if (cell->Master()->SharkType() == type)
+                return *cell;
+        throw std::runtime_error("That species is not in view");
+    }
+
+    static std::string Text(const SharkShopCell& cell, std::string_view name) {
+        return cell.Object().FindByName(name)->Get<Label>().Text();
+    }
+
+    static void Fill(int sharks) {
+        UserAreaData& area = *UserData::Instance().GetCurrentArea();
+        for (int shark = 0; shark < sharks; ++shark)
+            area.AddShark(*MasterData::SharkMaster().Find(SharkType::SawShark), Now(), "");
+    }
+
+    std::vector<std::shared_ptr<UserSharkData>> added;
+};
+
+TEST_F(SharkShop, ABuyAtExactlyThePriceSpendsAllSavesClosesAndHandsOverTheSharkNamedForItsSpecies) {
+    SetPoints(1200);
+    OpenShop();
+    Press(CellOf(SharkType::TigerShark).Object().FindByName("purchaseButton")->Get<SafeButton>());
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_FALSE(Stack().HasCanvas()) << "handed over once the shop has left its stack";
+    EXPECT_EQ(added[0]->SharkType(), SharkType::TigerShark);
+    EXPECT_EQ(UserData::Instance().GetCurrentArea()->Sharks().back(), added[0]);
+
+    Run("until Home");
+    UserData& saved = Saved();
+    EXPECT_EQ(saved.Currency().Point().Value(), 0);
+    ASSERT_EQ(saved.GetCurrentArea()->Sharks().size(), 1u);
+    EXPECT_EQ(saved.GetCurrentArea()->Sharks()[0]->Name(), "Tiger Shark");
+}
+
+TEST_F(SharkShop, EachRefusalSaysWhyInTheOrderOfItsTestsAndChangesNothing) {
+    struct Case {
+        SharkType species;
+        int areas;
+        int sharks;
+        int points;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SharkType::Megalodon, 1, 0, 99'999, "Something huge is waiting."},
+        {SharkType::Megalodon, 1, 6, 0, "Something huge is waiting."},
+        {SharkType::BlueShark, 1, 6, 99'999, "This area is full."},
+        {SharkType::BlueShark, 1, 6, 0, "This area is full."},
+        {SharkType::Megalodon, 2, 0, 9'999, "You don't have enough points yet."},
+        {SharkType::BlueShark, 1, 5, 499, "You don't have enough points yet."},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.message);
+        UserData& data = UserData::Instance();
+        while (data.AreaCount() < refused.areas)
+            data.AddArea();
+        data.GetCurrentArea()->RemoveAllSharks();
+        Fill(refused.sharks);
+        SetPoints(refused.points);
+        OpenShop();
+        Press(CellOf(refused.species).Object().FindByName("purchaseButton")->Get<SafeButton>());
+        Run(fmt::format("until MessageBoxOk\nexpect {}\ntap okButton\nuntil SharkShopDialog", refused.message));
+        EXPECT_EQ(data.Currency().Point().Value(), refused.points);
+        EXPECT_EQ(std::ssize(data.GetCurrentArea()->Sharks()), refused.sharks);
+        EXPECT_TRUE(added.empty());
+        Run("tap closeButton\nuntil Home");
+    }
+}
+
+TEST_F(SharkShop, TheMegalodonIsDarkAndNamelessUntilASecondAreaIsOwned) {
+    OpenShop();
+    const SharkShopCell& locked = CellOf(SharkType::Megalodon);
+    EXPECT_EQ(Text(locked, "name"), "??????");
+    EXPECT_EQ(Text(locked, "purchaseButtonText"), "");
+    const auto& icon = locked.Object().FindByName("icon")->Get<Engine::Image>();
+    EXPECT_NE(icon.Sprite(), nullptr);
+    EXPECT_LT(icon.Color().r, 0.2f);
+    Run("back\nuntil Home");
+
+    UserData::Instance().AddArea();
+    OpenShop();
+    const SharkShopCell& open = CellOf(SharkType::Megalodon);
+    EXPECT_EQ(Text(open, "name"), "Megalodon");
+    EXPECT_EQ(Text(open, "purchaseButtonText"), "10000");
+    EXPECT_EQ(open.Object().FindByName("icon")->Get<Engine::Image>().Color(), Engine::Color(1));
+}
+
+TEST_F(SharkShop, RecycledRowsShowAndSellTheirOwnSpecies) {
+    SetPoints(99'999);
+    UserData::Instance().AddArea();
+    OpenShop();
+    std::map<std::string, std::shared_ptr<const Engine::Sprite>> icons;
+    for (const float position : {0.0f, 0.5f, 1.0f, 0.0f, 1.0f}) {
+        Top().FindAll<SharkShopScrollAdapter>().front()->SetNormalizedPosition(position);
+        Run("wait 0.05");
+        for (const SharkShopCell* cell : ShownCells()) {
+            const std::string name = TextProvider::Find(cell->Master()->SharkTypeNameKey());
+            EXPECT_EQ(Text(*cell, "name"), name);
+            EXPECT_EQ(Text(*cell, "purchaseButtonText"), fmt::format("{}", cell->Master()->Price()));
+            const auto& sprite = cell->Object().FindByName("icon")->Get<Engine::Image>().Sprite();
+            EXPECT_EQ(icons.emplace(name, sprite).first->second, sprite) << name << " changed its icon";
+        }
+    }
+    EXPECT_EQ(icons.size(), 8u);
+    EXPECT_LT(Top().FindAll<SharkShopCell>().size(), 8u) << "rows are recycled";
+
+    Press(CellOf(SharkType::WhaleShark).Object().FindByName("purchaseButton")->Get<SafeButton>());
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0]->SharkType(), SharkType::WhaleShark);
+}
+
+TEST_F(SharkShop, EachSpeciesIconIsItsOwnModelCutOutOfTheWater) {
+    const auto atlas = ShopIcons::SharkIconAtlas();
+    std::vector<std::vector<bool>> silhouettes;
+    for (const SharkType type :
+         {SharkType::BlueShark, SharkType::HammerHeadShark, SharkType::TigerShark, SharkType::SawShark,
+          SharkType::GreatWhiteShark, SharkType::WhaleShark, SharkType::BullShark, SharkType::Megalodon}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto sprite = atlas->GetSprite(fmt::format("shark_icon_{}", static_cast<int>(type)));
+        ASSERT_NE(sprite, nullptr);
+        const Engine::Bitmap& picture = sprite->texture->Picture();
+        const auto alpha = [&](int x, int y) {
+            return picture
+                .At(static_cast<int>(sprite->area.min.x) + x,
+                    picture.size.height - 1 - static_cast<int>(sprite->area.min.y) - y)
+                .a;
+        };
+        const int width = static_cast<int>(sprite->area.Size().x);
+        const int height = static_cast<int>(sprite->area.Size().y);
+        std::vector<bool> silhouette;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                silhouette.push_back(alpha(x, y) > 0.5f);
+        const auto covered = std::ranges::count(silhouette, true);
+        EXPECT_GT(covered, std::ssize(silhouette) / 20) << "the shark is drawn";
+        EXPECT_LT(covered, std::ssize(silhouette) / 2) << "the water is cut away";
+        for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
+            EXPECT_EQ(alpha(x, y), 0) << "corner " << x << ", " << y;
+        for (const auto& other : silhouettes) {
+            std::ptrdiff_t differ = 0;
+            for (std::size_t pixel = 0; pixel < silhouette.size(); ++pixel)
+                differ += silhouette[pixel] != other[pixel];
+            EXPECT_GT(differ, covered / 10) << "each species has a shape of its own";
+        }
+        silhouettes.push_back(std::move(silhouette));
+    }
+}
+
+} // namespace
+} // namespace Vantor
