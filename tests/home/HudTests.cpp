@@ -113,10 +113,10 @@ TEST_F(Hud, AWindowsWidthOfDragTurnsTheViewAQuarterTurnAndTheElevationStops) {
     EXPECT_NEAR(HomeScreenInput::WrapPolar(before - Input().LookAngles().x), 1.57f * 500 / 540, 0.1f);
 
     for (int drag = 0; drag < 5; ++drag)
-        Run("drag 270 100 270 900");
+        Run("drag 270 250 270 850");
     EXPECT_FLOAT_EQ(Input().LookAngles().y, HomeScreenInput::MAX_ELEVATION);
     for (int drag = 0; drag < 5; ++drag)
-        Run("drag 270 900 270 100");
+        Run("drag 270 850 270 250");
     EXPECT_FLOAT_EQ(Input().LookAngles().y, HomeScreenInput::MIN_ELEVATION);
 }
 

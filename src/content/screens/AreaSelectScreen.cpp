@@ -13,17 +13,17 @@ using namespace Engine;
 
 constexpr float ROW_HEIGHT = 250;
 constexpr float ACTION_WIDTH = 270;
-constexpr float TITLE_WIDTH = 250;
+constexpr float TITLE_WIDTH = 230;
 constexpr float STAT_ICON = 52;
 constexpr float GAUGE_WIDTH = 200;
 
 /// A label on a card that says where the player is.
 Object& AddCurrentMarker(Object& card) {
     Image& chip = AddShape(card, "currentArea", Theme::AQUA, Theme::RADIUS_FULL,
-                           Placement::At({0, 1}, {230, 60}, {Theme::SPACE_M + TITLE_WIDTH, -Theme::SPACE_M}));
+                           Placement::At({0, 1}, {236, 64}, {Theme::SPACE_M + TITLE_WIDTH, -Theme::SPACE_M}));
     AddText(chip.Object(), "currentAreaText",
             {.key = "ui_area_current",
-             .size = Theme::TEXT_CAPTION * 0.8f,
+             .size = Theme::TEXT_CAPTION,
              .color = Theme::INK,
              .placement = Placement::Inset(Theme::SPACE_S, 0)});
     return chip.Object();

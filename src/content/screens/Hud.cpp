@@ -21,10 +21,13 @@ using namespace Engine;
 
 /// Above the tank's touches and below every screen.
 constexpr int HUD_SORTING_ORDER = Theme::SCREENS_SORTING_ORDER / 2;
+/// Of the top bar and the footer, which keep to the reference screen's width on a wider one.
+constexpr float WIDTH = Theme::REFERENCE_SCREEN.x;
 constexpr float BAR_HEIGHT = 124;
 constexpr float BUTTON = 148;
 constexpr float CAPTION_HEIGHT = 52;
-constexpr float FOOTER_HEIGHT = BUTTON + CAPTION_HEIGHT + Theme::SPACE_S;
+constexpr float CAPTION_WIDTH = 210;
+constexpr float FOOTER_HEIGHT = BUTTON + CAPTION_HEIGHT + 2 * Theme::SPACE_S;
 constexpr float SHOW_SECONDS = 0.35f;
 constexpr float HIDE_SECONDS = 0.25f;
 
@@ -81,10 +84,11 @@ Object& AddPill(Object& parent, std::string name, const Placement& placement) {
     return pill.Object();
 }
 
-TextCountAnimator& AddCounter(Object& parent, std::string name, const Color& color, const Placement& placement) {
+TextCountAnimator& AddCounter(Object& parent, std::string name, const Color& color, float alignment,
+                              const Placement& placement) {
     const TextWidget text =
         AddText(parent, std::move(name),
-                {.size = Theme::TEXT_TITLE, .color = color, .alignment = {1, 0.5f}, .placement = placement});
+                {.size = Theme::TEXT_TITLE, .color = color, .alignment = {alignment, 0.5f}, .placement = placement});
     return text.text.Object().Add<TextCountAnimator>();
 }
 
@@ -98,9 +102,7 @@ struct TopBar {
 TopBar AddTopBar(Object& content) {
     constexpr float PILL_HEIGHT = BAR_HEIGHT - Theme::SPACE_S;
     constexpr float SYMBOL = PILL_HEIGHT - 2 * Theme::SPACE_S;
-    Object& top = AddRect(content, "top", Placement::Band(1, BAR_HEIGHT));
-    top.Get<RectTransform>().Placement().offsetMin.y -= Theme::SPACE_S;
-    top.Get<RectTransform>().Placement().offsetMax.y -= Theme::SPACE_S;
+    Object& top = AddRect(content, "top", Placement::At({0.5f, 1}, {WIDTH, BAR_HEIGHT}, {0, -Theme::SPACE_S}));
     top.Add<CanvasGroup>();
 
     Object& points = AddPill(top, "points",
@@ -110,7 +112,7 @@ TopBar AddTopBar(Object& content) {
                               .offsetMax = {0, PILL_HEIGHT / 2}});
     AddPicture(points, "coin", "pictures/coin", Placement::At({0, 0.5f}, Vec2(SYMBOL), {Theme::SPACE_S, 0}));
     TextCountAnimator& point =
-        AddCounter(points, "point", Theme::GOLD,
+        AddCounter(points, "point", Theme::GOLD, 0,
                    {.offsetMin = {Theme::SPACE_S + SYMBOL + Theme::SPACE_S, 0}, .offsetMax = {-Theme::SPACE_M, 0}});
 
     Object& fish = AddPill(top, "fish",
@@ -120,14 +122,14 @@ TopBar AddTopBar(Object& content) {
                             .offsetMax = {-Theme::SPACE_M, PILL_HEIGHT / 2}});
     AddPicture(fish, "fishIcon", "icons/fish", Placement::At({0, 0.5f}, Vec2(SYMBOL), {Theme::SPACE_S, 0}),
                Theme::AQUA);
-    constexpr float PERCENT_WIDTH = 150;
+    constexpr float PERCENT_WIDTH = 170;
     ProgressBar& gauge = AddGauge(fish, "fishSupplyProgressBar",
                                   {.anchorMin = {0, 0.5f},
                                    .anchorMax = {1, 0.5f},
                                    .offsetMin = {Theme::SPACE_S + SYMBOL + Theme::SPACE_S, -Theme::TRACK_HEIGHT / 2},
                                    .offsetMax = {-(PERCENT_WIDTH + Theme::SPACE_M), Theme::TRACK_HEIGHT / 2}});
     TextCountAnimator& fishSupply = AddCounter(
-        fish, "fishSupply", Theme::TEXT,
+        fish, "fishSupply", Theme::TEXT, 1,
         {.anchorMin = {1, 0}, .offsetMin = {-(PERCENT_WIDTH + Theme::SPACE_M), 0}, .offsetMax = {-Theme::SPACE_M, 0}});
     return {top, point, gauge, fishSupply};
 }
@@ -142,7 +144,8 @@ struct Slot {
 Slot AddSlot(Object& footer, const std::string& name, std::string_view icon, Look look) {
     Object& slot = AddRect(footer, name + "Slot");
     SafeButton& button = AddIconButton(slot, name, icon, Placement::At({0.5f, 1}, Vec2(BUTTON)), look);
-    Object& caption = AddRect(slot, name + "Caption", Placement::Band(0, CAPTION_HEIGHT));
+    // Wider than the slot, so that a long word keeps its size: the words beside it are centred in theirs.
+    Object& caption = AddRect(slot, name + "Caption", Placement::At({0.5f, 0}, {CAPTION_WIDTH, CAPTION_HEIGHT}));
     return {slot, button, caption};
 }
 
@@ -172,13 +175,19 @@ HomeView& AddHud(Object& scene) {
 
     const TopBar top = AddTopBar(content);
 
-    Placement footerPlacement = Placement::Band(0, FOOTER_HEIGHT);
-    footerPlacement.offsetMin += Vec2(Theme::SPACE_S, Theme::SPACE_S);
-    footerPlacement.offsetMax += Vec2(-Theme::SPACE_S, Theme::SPACE_S);
-    Object& footer = AddRow(content, "footer", {}, footerPlacement);
-    footer.Add<CanvasGroup>();
-    auto add = [&footer](const std::string& name, std::string_view icon, std::string_view key) -> SafeButton& {
-        const Slot slot = AddSlot(footer, name, icon, Look::Secondary);
+    // A plate under the buttons keeps them and their captions legible over bright sand, and takes the touches
+    // between them.
+    const Placement footerPlacement =
+        Placement::At({0.5f, 0}, {WIDTH - 2 * Theme::SPACE_S, FOOTER_HEIGHT}, {0, Theme::SPACE_S});
+    Image& plate = AddShape(content, "footer", Color(1), Theme::RADIUS_PANEL, footerPlacement);
+    plate.SetRaycastTarget(true);
+    plate.Object().Add<Gradient>(Theme::PANEL_TOP, Theme::PANEL_BOTTOM);
+    AddRim(plate.Object(), Theme::RADIUS_PANEL);
+    plate.Object().Add<CanvasGroup>();
+    Object& footer = plate.Object();
+    Object& buttons = AddRow(footer, "buttons", {}, Placement::Inset(Theme::SPACE_XS, Theme::SPACE_S));
+    auto add = [&buttons](const std::string& name, std::string_view icon, std::string_view key) -> SafeButton& {
+        const Slot slot = AddSlot(buttons, name, icon, Look::Secondary);
         AddCaption(slot.caption, name + "Caption", key);
         return slot.button;
     };
@@ -187,7 +196,7 @@ HomeView& AddHud(Object& scene) {
     SafeButton& shark = add("sharkButton", "icons/shark", "ui_hud_sharks");
     SafeButton& feed = add("feedButton", "icons/fish", "ui_hud_feed");
     SafeButton& area = add("areaButton", "icons/map", "ui_hud_areas");
-    VideoRewardButton& video = AddVideoRewardSlot(footer);
+    VideoRewardButton& video = AddVideoRewardSlot(buttons);
 
     Image& fader = AddShape(hud, "fader", Color(0, 0, 0, 0), 0);
     fader.Object().SetActive(false);

@@ -18,14 +18,16 @@ TextWidget AddCount(const Sheet& sheet) {
 }
 
 void BuildRewardDialog(Object& root) {
-    const Sheet sheet = AddSheet(root, {.titleKey = "ui_reward_title"});
+    // A happy moment ends with a button to say so, rather than a cross.
+    const Sheet sheet = AddSheet(root, {.titleKey = "ui_reward_title", .hasCloseButton = false});
     Image& coin = sheet.AddPicture("pictures/coin");
     const TextWidget count = AddCount(sheet);
     sheet.AddParagraph("ui_reward_body");
+    const ButtonWidget close = sheet.AddButton("closeButton", {.textKey = "ui_reward_close", .look = Look::Points});
     root.Add<RewardDialog>(sheet.Dialog(), RewardDialog::Wiring{.itemImage = coin,
                                                                 .count = count.text,
                                                                 .title = sheet.Title().label,
-                                                                .closeButton = sheet.Close()});
+                                                                .closeButton = close});
 }
 
 void BuildPointRewardDialog(Object& root) {
