@@ -55,6 +55,7 @@ inline constexpr std::string_view SE_POINT_GET = "Audio/SE/PUZZLES/PUZZLE_Succes
 inline constexpr std::string_view SE_POSITIVE_CLEAN =
     "Audio/SE/PUZZLES/PUZZLE_Success_Bright_Voice_Two_Note_Fast_Delay_stereo";
 inline constexpr std::string_view SE_ERROR_NOTICE = "Audio/SE/USER_INTERFACES/Errors/UI_Error_Orchestral_Brass_stereo";
+inline constexpr std::string_view SE_TAP = "Audio/SE/UI/tap";
 } // namespace Audio
 
 namespace Font {

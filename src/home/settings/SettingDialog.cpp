@@ -4,6 +4,7 @@
 #include "data/user/UserData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numeric.h"
+#include "engine/core/Time.h"
 #include "engine/services/Application.h"
 #include "engine/ui/controls/Slider.h"
 #include "framework/core/AudioManager.h"
@@ -114,8 +115,16 @@ void SettingPresenter::OnReceiveBackKeyEvent() {
 void SettingPresenter::OnSeVolumeChanged(float volume) {
     _seVolume = ToPercent(volume);
     Settings().UpdateSeVolume(_seVolume);
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->UpdateSeVolume(volume);
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio)
+        return;
+    audio->UpdateSeVolume(volume);
+    // Now and then while the slider moves, a tap at the new level, so that the player hears what it sets.
+    const double now = Engine::Time::Now(Engine::TimeMode::Unscaled);
+    if (now - _lastSampleTime >= SAMPLE_INTERVAL) {
+        audio->PlaySE(ResourcePath::Audio::SE_TAP);
+        _lastSampleTime = now;
+    }
 }
 
 void SettingPresenter::OnBgmVolumeChanged(float volume) {

@@ -87,7 +87,12 @@ private:
     void OnOpenCustomerSupport();
     void OpenDeveloperPage();
 
+    /// Seconds between two samples of the effects' volume.
+    static constexpr double SAMPLE_INTERVAL = 0.25;
+
     SettingView& _view;
+    /// Unscaled engine time of the last sample; long ago at first.
+    double _lastSampleTime = -1000;
     /// Percent, 0 to 100.
     int _seVolume = 0;
     int _bgmVolume = 0;

@@ -3,6 +3,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/ui/input/SafeButton.h"
 #include "home/settings/SettingsTest.h"
+#include "support/Microphone.h"
 
 namespace Vantor {
 namespace {
@@ -44,6 +45,21 @@ TEST_F(SettingsWindow, VolumesReachTheRecordAsTheyMoveAndTheSaveOnClosing) {
     const UserSettingData saved = Saved();
     EXPECT_EQ(saved.SeVolume(), 60);
     EXPECT_EQ(saved.BgmVolume(), 25);
+}
+
+TEST_F(SettingsWindow, TheEffectsSliderLetsThePlayerHearTheLevelItSets) {
+    OpenSettings();
+    Slide("bgmSlider", 0);
+    Tests::Microphone microphone;
+    std::vector<float> peaks;
+    for (const float level : {0.9f, 0.25f, 0.0f}) {
+        Run("wait 0.3");
+        Slide("seSlider", level);
+        peaks.push_back(Tests::Peak(microphone.Record(0.3)));
+    }
+    EXPECT_GT(peaks[0], 2 * peaks[1]);
+    EXPECT_GT(peaks[1], 0.001f);
+    EXPECT_EQ(peaks[2], 0) << "silent at 0";
 }
 
 TEST_F(SettingsWindow, APauseOrAQuitWithTheWindowOpenKeepsTheVolumes) {
