@@ -619,9 +619,9 @@ void DressDeep(Scenery& scenery, const SandField& field) {
     const Vec3 close[] = {{-11, 12, 34}, {12, 20, 40}, {-17, 34, 46}, {19, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
     std::uint32_t seed = 1;
     // Glowing life clings to the spires' ledges, wherever a face looks up.
-    const auto encrust = [&](const Object& pinnacle, int count) {
-        const auto& mesh = *pinnacle.Get<MeshRenderer>().Lods()[0].mesh;
-        const auto vertices = mesh.Vertices();
+    // The spire's finest mesh is built again for its ledges: a drawn mesh keeps no vertices.
+    const auto encrust = [&](const Object& pinnacle, const SpireOptions& shape, int count) {
+        const std::vector<MeshBuilder::Vertex> vertices = Spire(shape).vertices;
         for (int i = 0, tries = 0; i < count && tries < 400; ++tries) {
             const auto& vertex =
                 vertices[static_cast<std::size_t>(scatter.Range(0, static_cast<float>(vertices.size()) - 1))];
@@ -644,7 +644,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 7;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 22);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 22);
     }
     // Beyond the giants, spires in view on both sides of the lane.
     const Vec3 ahead[] = {{-9, 60, 44}, {12, 66, 52}, {-22, 72, 38}, {3, 84, 58}, {-15, 48, 26}, {17, 46, 30}};
@@ -653,7 +653,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 6.5f;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 14);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 14);
     }
     for (int i = 0; i < 14; ++i) {
         SpireOptions look = spire;
