@@ -222,10 +222,11 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
         _features = features;
     }
     // All at once, as the first scene with a camera starts or the quality changes, rather than a hitch whenever a kind
-    // first comes into view.
+    // first comes into view; but not those that the pipeline never draws, which cost memory.
     if (!_shaders.front())
         for (int variant = 0; variant < VARIANT_COUNT; ++variant)
-            ShaderFor(variant);
+            if ((variant != SHAFT || pipeline.lightShafts) && (variant < SHADOW_LIT || shadows))
+                ShaderFor(variant);
     if (shadows)
         PrepareShadowMap(pipeline.shadowResolution);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
