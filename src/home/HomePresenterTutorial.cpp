@@ -46,19 +46,24 @@ constexpr float FOCUS_SCREEN_Y = 0.35f;
 /// The music of the open sea, darker than the tank's own.
 constexpr std::size_t OPEN_SEA_TRACK = 1;
 
-/// Degrees around a tutorial shark, from behind it: the megalodon is met face to face, a new shark three-quarters
-/// from the front.
-constexpr float MEGALODON_HEADING = 180;
-constexpr float NEW_SHARK_HEADING = 140;
+/// Where the focus camera looks at a tutorial shark from: degrees around it from behind, and how far above it for
+/// each metre away. The megalodon is met nearly face to face and from a little below, a new shark three-quarters
+/// from the front and from above.
+struct Viewpoint {
+    float heading;
+    float rise;
+};
+constexpr Viewpoint MEGALODON_VIEW{.heading = 165, .rise = -0.08f};
+constexpr Viewpoint NEW_SHARK_VIEW{.heading = 140, .rise = 0.2f};
 
 /// Puts the focus camera on `shark`, far enough off for the whole of it to show.
-void FocusOn(SharkView& shark, float headingDegrees) {
+void FocusOn(SharkView& shark, const Viewpoint& view) {
     Engine::VirtualCamera& camera = GameService::CameraController().ActivateFocusCamera(shark.LookTarget());
     camera.Aiming().screenPoint.y = FOCUS_SCREEN_Y;
     const float distance = std::max(shark.DefaultCameraDistance(), shark.ApproximateLength() * 1.1f);
     camera.Following().inTargetSpace = true;
     camera.Following().offset =
-        glm::angleAxis(headingDegrees * DEGREE, Engine::Vec3(0, 1, 0)) * Engine::Vec3(0, distance * 0.2f, -distance);
+        glm::angleAxis(view.heading * DEGREE, Engine::Vec3(0, 1, 0)) * Engine::Vec3(0, distance * view.rise, -distance);
 }
 
 template <class T>
@@ -126,7 +131,7 @@ SharkView* HomePresenter::OpenTutorialFocusShark() {
     for (const Engine::Ref<SharkView>& shark : GameService::SharkManager().Sharks()) {
         if (!shark || shark->SharkType() != SharkType::Megalodon)
             continue;
-        FocusOn(*shark, MEGALODON_HEADING);
+        FocusOn(*shark, MEGALODON_VIEW);
         _view.HideUI();
         return shark.Get();
     }
@@ -177,7 +182,7 @@ Engine::Routine HomePresenter::TutorialStageB() {
 
 void HomePresenter::ShowTutorialShark(const std::shared_ptr<UserSharkData>& sharkData) {
     if (SharkView* shark = GameService::SharkManager().AddShark(sharkData))
-        FocusOn(*shark, NEW_SHARK_HEADING);
+        FocusOn(*shark, NEW_SHARK_VIEW);
     _view.HideUI();
 }
 
