@@ -151,6 +151,13 @@ TEST_F(SharkFocus, TheBiteCannotBeCutShortAndLeavesTheTankAsItWas) {
     Run("back\nwait 0.2");
     EXPECT_THAT(Play::OpenScreens(), testing::ElementsAre("SharkFocusDialog", "SharkBiteWindow"))
         << "no quit question, and the bite goes on";
+    // The close-up shuts behind the bite without showing itself again.
+    while (Play::OpenScreens().size() == 2)
+        player.Step();
+    for (int frame = 0; frame < 20; ++frame, player.Step())
+        EXPECT_TRUE(std::ranges::none_of(Play::VisibleTexts(),
+                                         [](const std::string& text) { return text.starts_with("Length"); }))
+            << "frame " << frame;
     Run("until Home");
     EXPECT_NE(dynamic_cast<SharkStateWander*>(Shark(0).CurrentState()), nullptr);
     EXPECT_EQ(GameService::CameraController().DefaultVirtualCamera().Priority(), CameraController::PRIORITY_HIGH);

@@ -11,6 +11,7 @@
 #include "framework/core/Layer.h"
 #include "play/Player.h"
 #include "play/Script.h"
+#include "support/Saves.h"
 #include "world/FeedManager.h"
 #include "world/FishSchool.h"
 #include "world/GameService.h"
@@ -61,8 +62,8 @@ struct Tracked {
 class Swimming : public testing::Test {
 protected:
     std::unique_ptr<Play::Player> Start(std::uint32_t seed) {
-        auto player =
-            std::make_unique<Play::Player>(Play::Player::Options{.seed = seed, .unixTime = 1'800'000'000}, output);
+        auto player = std::make_unique<Play::Player>(
+            Play::Player::Options{.seed = seed, .unixTime = 1'800'000'000, .save = Tests::AFTER_TUTORIAL}, output);
         StartGame();
         Run(*player, "until Home");
         // So that the tanks hold what the test puts in them and no more.
