@@ -12,10 +12,9 @@ add_compile_options(-ffp-contract=off)
 
 option(KORRINO_FUZZ "Build the fuzz targets of fuzz/, which need clang and libFuzzer" OFF)
 if(KORRINO_FUZZ)
-    # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main. Clang 14 cannot emit the
-    # function check's data for coroutines that are instrumented for coverage.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
-                        -g1 -Wno-unknown-warning-option)
+    # Clang 14 cannot emit the function check for code that libFuzzer instruments; the targets add that themselves.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all -g1
+                        -Wno-unknown-warning-option)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Engine::ByteSpan bytes(reinterpret_cast<const std::byte*>(data), size);
+    const Engine::ByteSpan bytes(data, size);
     if (size > 0 && data[0] % 2 == 0) {
         (void)Vantor::Container::Unpack(bytes.subspan(1));
         return 0;

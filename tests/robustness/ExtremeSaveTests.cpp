@@ -73,6 +73,7 @@ TEST_P(ExtremeSave, StartsPlaysAndKeepsToTheRules) {
     player.Step();
     std::istringstream script(GetParam().script);
     Play::RunScript(player, script);
+    EXPECT_THAT(output.str(), Not(HasSubstr("Track -")));
 
     UserData& data = UserData::Instance();
     EXPECT_THAT(data.Currency().Point().Value(), AllOf(Ge(0), Le(UserCurrencyData::MAX_POINT)));
@@ -100,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
            Case{"ThousandsOfAreas", fmt::format(R"({{"0":{{"0":100}},"5":[{}],"6":1999}})",
                                                 fmt::join(std::vector<std::string>(2000, R"({"2":[{"0":1}]})"), ","))},
            Case{"LongName", Named(std::string(1 << 20, 'W')), "wait 3\nmonkey 30\n"},
+           Case{"TrackOutOfRange",
+                R"({"0":{"0":100},"1":{"4":2147483647},"3":{"1":1800000000,"3":1800000000,"5":1800000000}})",
+                "until Home\ntap configButton\nuntil SettingDialog\nexpect Music: Track\ntexts\n"},
            Case{"InvalidUtf8", Named("\xff\xfe \xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80 \\ud800 \\udfff \x01 \\u0000.")}),
     [](const TestParamInfo<Case>& param) { return param.param.name; });
 

@@ -63,11 +63,12 @@ tap closeButton
 until Home
 pause
 resume
-monkey 300
 )");
     Play::RunScript(player, script);
-
     EXPECT_EQ(UserData::Instance().Currency().Point().Value(), 2000); // The plankton was bought and had to be saved.
+    std::istringstream monkey("monkey 300\n");
+    Play::RunScript(player, monkey);
+
     EXPECT_EQ(PointsOnDisk(save), 3000);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
         EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".bad")));
