@@ -6,9 +6,12 @@
 #include "data/user/UserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Stage.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/text/Text.h"
 #include "framework/core/Layer.h"
+#include "play/Allocations.h"
 #include "play/Player.h"
 #include "play/Script.h"
 #include "support/Saves.h"
@@ -182,6 +185,34 @@ TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
     const SwimReport report = Swim(*player, 0, 16, 0, MINUTES);
     Print(0, SEED, MINUTES, report);
     ExpectGliding(report);
+}
+
+TEST_F(Swimming, TheFullestTankAllocatesNothingOnceSettled) {
+    if (Play::AllocationCount() < 0)
+        GTEST_SKIP() << "Allocations are not counted under AddressSanitizer";
+    const auto player = Start(1);
+    Run(*player, "area 4\nstock 15 120\nwait 20\n");
+    // The banner's facts come and go, and a fish that is eaten leaves the scene, both with allocations that are no
+    // part of swimming: the frames in which either happens are left out.
+    Engine::Object* bannerFact = Engine::Stage::KeptRoot().FindByName("fact");
+    ASSERT_NE(bannerFact, nullptr);
+    const Engine::Text& fact = bannerFact->Get<Engine::Text>();
+    const FishSchool& school = GameService::FeedManager().Fishes();
+    std::int64_t allocations = 0;
+    int quietFrames = 0;
+    for (int frame = 0; frame < Play::Player::FramesIn(40); ++frame) {
+        const std::int64_t before = Play::AllocationCount();
+        const int fish = school.WantedCount();
+        const std::string shown = fact.Value();
+        const std::int64_t copying = Play::AllocationCount() - before;
+        player->Step();
+        if (school.WantedCount() == fish && fact.Value() == shown) {
+            allocations += Play::AllocationCount() - before - copying;
+            ++quietFrames;
+        }
+    }
+    EXPECT_GT(quietFrames, Play::Player::FramesIn(30));
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(Swimming, SharksGlideInEveryAreaForHalfAnHour) {
