@@ -81,12 +81,35 @@ TEST_P(ExtremeSave, StartsPlaysAndKeepsToTheRules) {
     for (int index = 0; index < data.AreaCount(); ++index) {
         const UserAreaData& area = *data.GetArea(index);
         EXPECT_THAT(area.CalcCurrentFishSupply(now), AllOf(Ge(0), Le(UserAreaData::MAX_FISH_SUPPLY)));
-        const auto row = MasterData::AreaMaster().Find(index);
-        EXPECT_LE(std::ssize(area.Sharks()), row ? row->MaxUnit() : 0);
-        for (const auto& shark : area.Sharks())
-            EXPECT_TRUE(MasterData::SharkMaster().Find(shark->SharkType())) << static_cast<int>(shark->SharkType());
+        if (const auto row = MasterData::AreaMaster().Find(index)) {
+            EXPECT_LE(std::ssize(area.Sharks()), row->MaxUnit());
+        }
     }
     EXPECT_THAT(data.PlayData().CalcReceivePoint(now), AllOf(Ge(0), Le(300)));
+}
+
+// A save from a version with more species, or a table that lost a row: what cannot be shown is kept for a version
+// that can show it.
+TEST(ExtremeSaveRecords, KeepsSharksOfUnknownSpeciesAndOfAreasWithoutARow) {
+    Desktop::TemporaryFolder folder;
+    const std::string json = fmt::format(
+        R"({{"0":{{"0":100}},"5":[{{"0":{0},"2":[{{"0":9999,"1":{0},"2":"new"}},{{"0":1,"1":{0},"2":"old"}}]}},)"
+        R"({{"0":{0},"2":[]}},{{"0":{0},"2":[]}},{{"0":{0},"2":[]}},{{"0":{0},"2":[]}},)"
+        R"({{"0":{0},"2":[{{"0":1,"1":{0},"2":"far"}}]}}],"6":0}})",
+        START_TIME - 3600);
+    Engine::File::Write(folder.Path() / UserData::FILE_NAME, Container::Pack(Engine::AsBytes(json)).value());
+    std::ostringstream output;
+    Play::Player player({.dataFolder = folder.Path(), .unixTime = START_TIME}, output);
+    StartGame();
+    player.Step();
+    std::istringstream script("wait 3\n");
+    Play::RunScript(player, script);
+
+    UserData& data = UserData::Instance();
+    ASSERT_EQ(data.AreaCount(), 6);
+    ASSERT_FALSE(MasterData::AreaMaster().Find(5));
+    EXPECT_EQ(data.GetArea(0)->Sharks().size(), 2U);
+    EXPECT_EQ(data.GetArea(5)->Sharks().size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(

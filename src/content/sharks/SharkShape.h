@@ -140,6 +140,8 @@ struct SharkShape {
 
 /// The eight species, in the order of their numbers.
 const std::vector<SharkShape>& SharkShapes();
+/// Null for a type that is not a species.
+const SharkShape* FindShape(SharkType type);
 /// Throws for a type that is not a species.
 const SharkShape& ShapeOf(SharkType type);
 

@@ -462,10 +462,16 @@ const std::vector<SharkShape>& SharkShapes() {
     return shapes;
 }
 
-const SharkShape& ShapeOf(SharkType type) {
+const SharkShape* FindShape(SharkType type) {
     for (const SharkShape& shape : SharkShapes())
         if (shape.type == type)
-            return shape;
+            return &shape;
+    return nullptr;
+}
+
+const SharkShape& ShapeOf(SharkType type) {
+    if (const SharkShape* shape = FindShape(type))
+        return *shape;
     throw std::invalid_argument(fmt::format("There is no shark of type {}", static_cast<int>(type)));
 }
 

@@ -224,10 +224,10 @@ void BuildShark(Engine::Object& root, SharkType type) {
 
 void PrepareSharkModels(const std::vector<SharkType>& types) {
     for (const SharkType type : types) {
-        if (Made().contains(type) || Pending().contains(type))
+        const Sharks::SharkShape* shape = Sharks::FindShape(type);
+        if (!shape || Made().contains(type) || Pending().contains(type))
             continue;
-        const Sharks::SharkShape& shape = Sharks::ShapeOf(type);
-        Pending().emplace(type, std::async(std::launch::async, [&shape] { return Sharks::BuildSharkModel(shape); }));
+        Pending().emplace(type, std::async(std::launch::async, [shape] { return Sharks::BuildSharkModel(*shape); }));
     }
 }
 

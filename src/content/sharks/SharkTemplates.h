@@ -14,7 +14,8 @@ namespace Vantor {
 void BuildShark(Engine::Object& root, SharkType type);
 
 /// Starts making the models of these species on threads of their own, so that their templates' first builds find
-/// them made; a species that is made or under way is left alone. A model that fails to be made fails that build.
+/// them made; a species that is made or under way, or that has no shape, is left alone. A model that fails to be made
+/// fails that build.
 void PrepareSharkModels(const std::vector<SharkType>& types);
 
 /// Makes the eight shark templates loadable under `ResourcePath::SHARK_ROOT` and the species' number.

@@ -106,12 +106,9 @@ std::shared_ptr<UserSharkData> UserAreaData::GetNextShark(const std::shared_ptr<
     return ++place == _sharks.end() ? _sharks.front() : *place;
 }
 
-void UserAreaData::KeepSharks(const std::function<bool(const UserSharkData&)>& isKept, int most) {
-    SharkList kept;
-    for (const std::shared_ptr<UserSharkData>& shark : _sharks)
-        if (std::ssize(kept) < most && isKept(*shark))
-            kept.push_back(shark);
-    _sharks = std::move(kept);
+void UserAreaData::KeepSharks(int most) {
+    if (std::ssize(_sharks) > most)
+        _sharks.resize(static_cast<std::size_t>(std::max(most, 0)));
 }
 
 void UserAreaData::RemoveSharks(int removeCount) {

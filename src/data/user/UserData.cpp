@@ -44,15 +44,11 @@ void UserData::EnsureCurrentArea() {
 void UserData::MakePlayable() {
     _currency.KeepWithinLimits();
     for (int index = 0; index < AreaCount(); ++index) {
-        UserAreaData& area = *_areas[index];
-        if (area.Sharks().empty())
-            continue;
-        // A species that this version does not know cannot be shown, and no more sharks than the area holds are let
-        // in, since each one swims and is drawn.
-        const std::shared_ptr<const AreaTable> row = MasterData::AreaMaster().Find(index);
-        const SharkMaster& species = MasterData::SharkMaster();
-        area.KeepSharks([&](const UserSharkData& shark) { return species.Exists(static_cast<int>(shark.SharkType())); },
-                        row ? row->MaxUnit() : 0);
+        // Each shark swims and is drawn, so no more are let in than the area holds. An area without a row keeps its
+        // sharks, and so does a species that this version does not know: it is not shown, and a version that knows
+        // it finds it again.
+        if (const std::shared_ptr<const AreaTable> row = MasterData::AreaMaster().Find(index))
+            _areas[index]->KeepSharks(row->MaxUnit());
     }
     EnsureCurrentArea();
 }
