@@ -93,12 +93,15 @@ void BuildSharkShopCell(Object& root) {
          .placement = Placement::At({0, 0}, {PRICE_BUTTON_WIDTH, Theme::TOUCH_TARGET}, {textLeft, Theme::SPACE_S})});
     Image& locked =
         AddPicture(buy.face.Object(), "locked", "icons/lock", Placement::At(CENTER, Vec2(Theme::ICON)), Theme::INK);
+    // Over the face, its coin and its price: a price beyond the player's points reads as out of reach.
+    Image& outOfReach = AddShape(buy.face.Object(), "outOfReach", Theme::DIM, Theme::RADIUS_FULL);
     root.Add<SharkShopCell>(SharkShopCell::Wiring{.icon = icon,
                                                   .price = buy.caption,
                                                   .name = name,
                                                   .purchaseButton = buy,
                                                   .locked = &locked.Object(),
-                                                  .forSale = buy.face.Object().FindByName("icon")});
+                                                  .forSale = buy.face.Object().FindByName("icon"),
+                                                  .outOfReach = &outOfReach.Object()});
 }
 
 void BuildSharkShopDialog(Object& root) {
@@ -111,7 +114,9 @@ void BuildSharkShopDialog(Object& root) {
                                   .spacing = Theme::SPACE_S});
     auto& view = root.Add<SharkShopView>(sheet.Window(), SharkShopView::Wiring{.closeButton = sheet.Close()});
     root.Add<SharkShopPresenter>(
-        SharkShopPresenter::Wiring{.view = view, .scrollAdapter = adapter, .atlas = ShopIcons::SharkIconAtlas()});
+        SharkShopPresenter::Wiring{.view = view, .scrollAdapter = adapter, .atlas = ShopIcons::SharkIcons()});
+    // The rows in view ask for their icons, and this draws them as the shop opens.
+    root.Add<ShopIcons::SharkIconPainter>(ShopIcons::SharkIconPainter::Options{});
     root.Add<SharkShopDialog>();
 }
 
