@@ -23,27 +23,6 @@
 #include <algorithm>
 
 namespace Vantor {
-namespace {
-
-/// STANDS IN FOR THE FIRST-RUN TUTORIAL until it exists, and goes when it comes: the tutorial's start takes the place
-/// of its call, and of `isNewPlayer`. It leaves a new player as the tutorial's end does: the first of the species
-/// bought and named after it, a full fish supply, the starting gift of points, the first track, the tutorial finished
-/// and the first save.
-void FinishTutorialInsteadOfPlayingIt(UserData& data, UnixTime now) {
-    UserAreaData& area = *data.GetCurrentArea();
-    area.RemoveAllSharks();
-    const auto species = MasterData::SharkMaster().All();
-    if (!species.empty())
-        area.AddShark(*species.front(), now, TextProvider::Find(species.front()->SharkTypeNameKey()));
-    area.RecoverFishSupply(UserAreaData::MAX_FISH_SUPPLY, now);
-    data.Currency().AddPoint(Constants::GameParams::TUTORIAL_POINT);
-    data.Setting().UpdateBgm(0);
-    data.PlayData().UpdateReceivePointTime(now);
-    data.Tutorial().UpdateFlag(UserTutorialData::End);
-    data.Save(false);
-}
-
-} // namespace
 
 HomePresenter::HomePresenter(const Wiring& wiring)
     : ScenePresenter(wiring.scene), _view(wiring.view), _worldCamera(wiring.worldCamera),
@@ -53,9 +32,10 @@ void HomePresenter::OnStart() {
     UserData& data = UserData::Instance();
     const UnixTime now = TimeProvider::UnixTimeNow();
     data.Login(now);
-    const bool isNewPlayer = !data.Tutorial().IsFinished();
-    if (isNewPlayer)
-        FinishTutorialInsteadOfPlayingIt(data, now);
+    if (!data.Tutorial().IsFinished()) {
+        OpenTutorial();
+        return;
+    }
 
     const int deadCount = data.RemoveDeadUnits(data.CurrentAreaIndex());
     GameService::Instance()->Initialize(data.CurrentAreaIndex());
@@ -64,7 +44,7 @@ void HomePresenter::OnStart() {
     RegisterViewEvent();
     if (deadCount >= 1)
         OpenDeadUnitsDialog(deadCount);
-    else if (!isNewPlayer) // The notices wait for the next start, as they do after the tutorial.
+    else
         OpenLaunchDialogIfNeeded();
     // These two do not wait for the notices.
     RequestAppTrackingIfNeeded();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Task.h"
 #include "framework/core/DateTime.h"
 #include "framework/ui/scene/ScenePresenter.h"
 
@@ -14,13 +15,16 @@ namespace Vantor {
 class HomeScreenInput;
 class HomeView;
 class SharkView;
+class StackableCanvas;
+class TutorialDialog;
+class TutorialGuide;
 class UserSharkData;
 
 /// The root logic of "Home", the game's one scene: it builds the tank, fills the HUD, walks the launch chain of
 /// notices and wires each HUD button to the screen it opens. Nothing in it runs per frame.
 ///
 /// Its parts live in files of their own: the start sequence and the launch chain in HomePresenter.cpp, the HUD
-/// handlers in HomePresenterHud.cpp.
+/// handlers in HomePresenterHud.cpp, the first run's tutorial in HomePresenterTutorial.cpp.
 class HomePresenter final : public ScenePresenter {
 public:
     struct Wiring {
@@ -73,6 +77,35 @@ private:
     void OpenVideoReward();
     void OnOpenAreaSelect();
     void OnSharkClicked(SharkView& sharkView);
+
+    // The tutorial: stage A in the open sea up to the bite, then, after a reload of the scene, stage B in the first
+    // area up to the first save. Each stage is a routine that lists its steps.
+    void OpenTutorial();
+    void OpenTutorialFirstMessage();
+    void OnTutorialTransitionToArea0();
+    Engine::Routine TutorialStageA();
+    Engine::Routine TutorialStageB();
+    /// The first megalodon, which the camera closes in on; null when the tank has none.
+    SharkView* OpenTutorialFocusShark();
+    void ShowTutorialShark(const std::shared_ptr<UserSharkData>& sharkData);
+    void OpenTutorialFeedShop();
+    void OnTutorialFinished();
+    TutorialDialog* CreateTutorialDialog(int tutorialFlag, int id);
+    TutorialGuide* CreateTutorialGuide(int tutorialFlag, int id);
+
+    // Steps of the tutorial's routines: each completes when what it opened or started is done.
+    Engine::Task<> TutorialMessage(int tutorialFlag, int id);
+    /// As soon as the guide has been pressed, or when it has finished closing.
+    Engine::Task<> TutorialGuidePressed(int tutorialFlag, int id, bool waitForClose);
+    Engine::Task<> TutorialRotation(float addPolarRadian, float addElevationRadian, float duration);
+    Engine::Task<> TutorialFieldOfView(float targetFov, float duration);
+    Engine::Task<> TutorialBite(SharkView& sharkView);
+    Engine::Task<std::shared_ptr<UserSharkData>> TutorialSharkShop();
+    Engine::Task<> TutorialNaming(std::shared_ptr<UserSharkData> sharkData);
+    Engine::Task<> TutorialFeedShop();
+    Engine::Task<> TutorialPointGift();
+    Engine::Task<> Raised(Engine::Signal<>& signal);
+    Engine::Task<> Closed(StackableCanvas* screen);
 
     /// Whether the newer-version notice may still be shown in this process. It outlives the scene.
     static inline bool s_needCheckAppVersion = true;

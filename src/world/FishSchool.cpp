@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,6 +29,9 @@ constexpr float OBSTACLE_MARGIN = 1.5f;
 constexpr std::size_t LOOKS_PER_FRAME = 8;
 /// The sphere that a mouth finds, in body lengths.
 constexpr float COLLIDER_RADIUS = 0.35f;
+/// How far a fish swims, as a share of its sphere's radius, before its sphere is moved after it: a mouth finds a
+/// fish at most this far from where it is drawn, and the sphere moves every few frames rather than every one.
+constexpr float SYNC_SHARE = 0.5f;
 /// Tail beats per body length swum.
 constexpr float BEATS_PER_LENGTH = 0.7f;
 /// The tail's swing, in body lengths.
@@ -152,6 +156,7 @@ void FishSchool::AddFish() {
     fish.heading = {std::sin(yaw), 0, std::cos(yaw)};
     fish.speed = kind.speed * Range(1 - _options.speedVariation, 1 + _options.speedVariation);
     fish.scale = Range(1 - _options.scaleVariation, 1 + _options.scaleVariation);
+    fish.length = kind.length * fish.scale;
     fish.offset = RandomIn(_options.spawnHalfExtents);
     fish.target = _waypoint + fish.offset;
     fish.phase = Range(0.0f, 1.0f);
@@ -164,6 +169,7 @@ void FishSchool::AddFish() {
     fish.collider = &object.Add<Engine::SphereCollider>(Vec3(0), kind.length * COLLIDER_RADIUS);
     fish.collider->SetTrigger(true);
     fish.object = &object;
+    fish.synced = fish.position;
     _fish.push_back(fish);
 }
 
@@ -172,27 +178,49 @@ void FishSchool::OnUpdate() {
         AdjustCount();
 
     const float seconds = Engine::Time::Delta();
+    _centre = Transform().Position();
     _waypointSeconds -= seconds;
     if (_waypointSeconds <= 0 || (!_fish.empty() && glm::distance(Middle(), _waypoint) < ARRIVAL))
         SetTargetPoint(FarWaypoint());
 
-    for (std::size_t look = 0; look < std::min(LOOKS_PER_FRAME, _fish.size()); ++look)
-        LookAhead(_fish[_lookAheadTurn++ % _fish.size()]);
-    for (Fish& fish : _fish)
-        Steer(fish, seconds);
-    KeepApart();
+    LookAhead();
+    Gather();
+    for (std::size_t index = 0; index < _fish.size(); ++index)
+        Steer(_fish[index], _neighbourhoods[index], seconds);
     KeepOutOfObstacles();
+    Place();
+}
 
+void FishSchool::Place() {
+    for (Engine::InstancedRenderer* renderer : _renderers)
+        renderer->Instances().clear();
     const Vec3 min = RoamingMin();
     const Vec3 max = RoamingMax();
+    // The fish are the school's children. How the school's transform maps the world into its own space, worked out
+    // once rather than through every parent for every fish.
+    const Engine::Transform& school = Transform();
+    const Quat intoSchool = glm::conjugate(school.Rotation());
+    const Vec3 origin = school.ToLocal(Vec3(0));
+    const glm::mat3 intoSchoolSpace(school.ToLocal({1, 0, 0}) - origin, school.ToLocal({0, 1, 0}) - origin,
+                                    school.ToLocal({0, 0, 1}) - origin);
     for (Fish& fish : _fish) {
         fish.position = glm::clamp(fish.position, min, max);
+        const Quat facing = Facing(fish.heading);
         Engine::Transform& place = fish.object->Transform();
-        place.SetPosition(fish.position);
-        place.SetRotation(Facing(fish.heading));
-        fish.collider->SyncTransform();
+        place.SetLocalPosition(intoSchoolSpace * fish.position + origin);
+        place.SetLocalRotation(intoSchool * facing);
+        const float slack = SYNC_SHARE * COLLIDER_RADIUS * fish.length;
+        const Vec3 moved = fish.position - fish.synced;
+        if (glm::dot(moved, moved) > slack * slack) {
+            fish.collider->SyncTransform();
+            fish.synced = fish.position;
+        }
+        _renderers[static_cast<std::size_t>(fish.kind)]->Instances().push_back(
+            {.position = fish.position,
+             .rotation = facing,
+             .scale = fish.scale,
+             .parameters = {fish.phase, TAIL_AMPLITUDE, fish.bend, 1}});
     }
-    Draw();
 }
 
 Vec3 FishSchool::Middle() const {
@@ -217,20 +245,77 @@ Vec3 FishSchool::FarWaypoint() const {
     return point;
 }
 
-void FishSchool::Steer(Fish& fish, float seconds) {
+void FishSchool::Gather() {
+    const std::size_t count = _fish.size();
+    _neighbourhoods.resize(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        const float length = _fish[index].length;
+        // Nothing farther than this from a fish makes it move apart.
+        const float reach = std::max(_options.separationDistance * length, length);
+        _neighbourhoods[index] = {.reachSquared = reach * reach};
+    }
+    const float neighbourSquared = _options.neighbourDistance * _options.neighbourDistance;
+    for (std::size_t a = 0; a < count; ++a) {
+        Fish& first = _fish[a];
+        Neighbourhood& around = _neighbourhoods[a];
+        // Kept here rather than in the fish, which the loop writes to.
+        Vec3 position = first.position;
+        const Vec3 heading = first.heading;
+        const int kind = first.kind;
+        const float apart = _options.separationDistance * first.length;
+        Vec3 separation = around.separation;
+        Vec3 alignment = around.alignment;
+        Vec3 middle = around.middle;
+        int neighbours = around.neighbours;
+        for (std::size_t b = a + 1; b < count; ++b) {
+            Fish& second = _fish[b];
+            Neighbourhood& other = _neighbourhoods[b];
+            const Vec3 away = position - second.position;
+            const float distanceSquared = glm::dot(away, away);
+            if (distanceSquared < std::max(around.reachSquared, other.reachSquared)) {
+                const float distance = std::sqrt(distanceSquared);
+                const float otherApart = _options.separationDistance * second.length;
+                if (distance < apart)
+                    separation += NormalizedOr(away, -heading) * (1 - distance / apart);
+                if (distance < otherApart)
+                    other.separation += NormalizedOr(-away, -second.heading) * (1 - distance / otherApart);
+                const float gap = 0.5f * (first.length + second.length);
+                if (distance < gap) {
+                    const Vec3 push = NormalizedOr(away, Vec3(1, 0, 0)) * (gap - distance) * 0.5f;
+                    position += push;
+                    second.position -= push;
+                }
+            }
+            if (kind == second.kind && distanceSquared < neighbourSquared) {
+                alignment += second.heading;
+                middle += second.position;
+                ++neighbours;
+                other.alignment += heading;
+                other.middle += position;
+                ++other.neighbours;
+            }
+        }
+        first.position = position;
+        around.separation = separation;
+        around.alignment = alignment;
+        around.middle = middle;
+        around.neighbours = neighbours;
+    }
+}
+
+void FishSchool::Steer(Fish& fish, const Neighbourhood& around, float seconds) {
     if (fish.headingDelay >= 0) {
         fish.headingDelay -= seconds;
         if (fish.headingDelay < 0)
             fish.target = _waypoint + fish.offset;
     }
-    const FishKind& kind = _options.kinds[static_cast<std::size_t>(fish.kind)];
-    const float length = kind.length * fish.scale;
+    const float length = fish.length;
     fish.avoidSeconds -= seconds;
     const Vec3 avoidance = fish.avoidSeconds > 0 ? fish.avoidance : Vec3(0);
     // The pull of its place in the school fades as a fish nears it, so that it does not circle there.
     const Vec3 toTarget = fish.target - fish.position;
     const float pull = GOAL * std::clamp(glm::length(toTarget) / (4 * length + 1), 0.2f, 1.0f);
-    const Vec3 wanted = pull * NormalizedOr(toTarget, fish.heading) + Flocking(fish) +
+    const Vec3 wanted = pull * NormalizedOr(toTarget, fish.heading) + Flocking(fish, around) +
                         CONTAINMENT * Containment(fish.position) + AVOIDANCE * (ObstacleAvoidance(fish) + avoidance);
     const Vec3 before = fish.heading;
     const Vec3 desired = LimitClimb(NormalizedOr(wanted, fish.heading), _options.maxClimb);
@@ -245,39 +330,18 @@ void FishSchool::Steer(Fish& fish, float seconds) {
     fish.phase = std::fmod(fish.phase + speed * seconds / length * BEATS_PER_LENGTH, 1.0f);
 }
 
-Vec3 FishSchool::Flocking(const Fish& fish) const {
-    const float length = _options.kinds[static_cast<std::size_t>(fish.kind)].length * fish.scale;
-    const float apart = _options.separationDistance * length;
-    const float neighbourSquared = _options.neighbourDistance * _options.neighbourDistance;
-    Vec3 separation{0};
-    Vec3 alignment{0};
-    Vec3 middle{0};
-    int neighbours = 0;
-    for (const Fish& other : _fish) {
-        if (&other == &fish)
-            continue;
-        const Vec3 away = fish.position - other.position;
-        const float distanceSquared = glm::dot(away, away);
-        if (distanceSquared < apart * apart) {
-            const float distance = std::sqrt(distanceSquared);
-            separation += NormalizedOr(away, -fish.heading) * (1 - distance / apart);
-        }
-        if (other.kind == fish.kind && distanceSquared < neighbourSquared) {
-            alignment += other.heading;
-            middle += other.position;
-            ++neighbours;
-        }
-    }
-    Vec3 steer = SEPARATION * separation;
-    if (neighbours > 0) {
-        steer += ALIGNMENT * NormalizedOr(alignment, fish.heading);
-        steer += COHESION * NormalizedOr(middle / static_cast<float>(neighbours) - fish.position, Vec3(0));
+Vec3 FishSchool::Flocking(const Fish& fish, const Neighbourhood& around) const {
+    Vec3 steer = SEPARATION * around.separation;
+    if (around.neighbours > 0) {
+        steer += ALIGNMENT * NormalizedOr(around.alignment, fish.heading);
+        steer +=
+            COHESION * NormalizedOr(around.middle / static_cast<float>(around.neighbours) - fish.position, Vec3(0));
     }
     return steer;
 }
 
 Vec3 FishSchool::Containment(Vec3 position) const {
-    const Vec3 centre = Transform().Position();
+    const Vec3 centre = _centre;
     const Vec3 inner = glm::max(_options.roamingHalfExtents - EDGE_MARGIN, Vec3(0));
     const Vec3 local = position - centre;
     // How far past the inner box, as a fraction of the margin, on each axis, pointing back inside.
@@ -296,37 +360,46 @@ Vec3 FishSchool::ObstacleAvoidance(const Fish& fish) const {
     return push;
 }
 
-void FishSchool::LookAhead(Fish& fish) {
-    if (_options.avoidMask == 0)
+void FishSchool::LookAhead() {
+    if (_options.avoidMask == 0 || _fish.empty())
         return;
-    const float length = _options.kinds[static_cast<std::size_t>(fish.kind)].length * fish.scale;
-    if (Engine::Physics::RaycastNonAlloc(fish.position, fish.heading, _hit, _options.lookAhead * length,
-                                         _options.avoidMask) > 0) {
-        // Along the surface and away from it, so that the fish slides off rather than stops.
-        const Vec3 normal = _hit[0].normal;
-        fish.avoidance = NormalizedOr(normal + (fish.heading - normal * glm::dot(fish.heading, normal)), normal);
-        fish.avoidSeconds = 0.5f;
+    const std::size_t looks = std::min(LOOKS_PER_FRAME, _fish.size());
+    const auto turn = [&](std::size_t look) -> Fish& { return _fish[(_lookAheadTurn + look) % _fish.size()]; };
+    // The fish swim close together, so one search of the world finds what any of their rays might meet.
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+    for (std::size_t look = 0; look < looks; ++look) {
+        const Fish& fish = turn(look);
+        const Vec3 end = fish.position + fish.heading * (_options.lookAhead * fish.length);
+        min = glm::min(min, glm::min(fish.position, end));
+        max = glm::max(max, glm::max(fish.position, end));
     }
-}
-
-void FishSchool::KeepApart() {
-    // Fish that still overlap after steering are moved apart by half the overlap each.
-    for (std::size_t a = 0; a < _fish.size(); ++a) {
-        for (std::size_t b = a + 1; b < _fish.size(); ++b) {
-            Fish& first = _fish[a];
-            Fish& second = _fish[b];
-            const float gap = 0.5f * (_options.kinds[static_cast<std::size_t>(first.kind)].length * first.scale +
-                                      _options.kinds[static_cast<std::size_t>(second.kind)].length * second.scale);
-            const Vec3 between = first.position - second.position;
-            const float distanceSquared = glm::dot(between, between);
-            if (distanceSquared >= gap * gap)
-                continue;
-            const float distance = std::sqrt(distanceSquared);
-            const Vec3 push = NormalizedOr(between, Vec3(1, 0, 0)) * (gap - distance) * 0.5f;
-            first.position += push;
-            second.position -= push;
+    const int found = Engine::Physics::OverlapBoundsNonAlloc(min, max, _candidates, _options.avoidMask);
+    const bool isComplete = found < static_cast<int>(_candidates.size());
+    for (std::size_t look = 0; look < looks; ++look) {
+        Fish& fish = turn(look);
+        float reach = _options.lookAhead * fish.length;
+        bool isBlocked = false;
+        Engine::RaycastHit hit;
+        if (isComplete) {
+            for (int candidate = 0; candidate < found; ++candidate)
+                if (_candidates[candidate]->Raycast(fish.position, fish.heading, reach, hit)) {
+                    isBlocked = true;
+                    reach = hit.distance;
+                    _hit[0] = hit;
+                }
+        } else {
+            isBlocked =
+                Engine::Physics::RaycastNonAlloc(fish.position, fish.heading, _hit, reach, _options.avoidMask) > 0;
+        }
+        if (isBlocked) {
+            // Along the surface and away from it, so that the fish slides off rather than stops.
+            const Vec3 normal = _hit[0].normal;
+            fish.avoidance = NormalizedOr(normal + (fish.heading - normal * glm::dot(fish.heading, normal)), normal);
+            fish.avoidSeconds = 0.5f;
         }
     }
+    _lookAheadTurn += looks;
 }
 
 void FishSchool::KeepOutOfObstacles() {
@@ -337,15 +410,4 @@ void FishSchool::KeepOutOfObstacles() {
                 fish.position = obstacle.center + NormalizedOr(away, UP) * obstacle.radius;
         }
     }
-}
-
-void FishSchool::Draw() {
-    for (Engine::InstancedRenderer* renderer : _renderers)
-        renderer->Instances().clear();
-    for (const Fish& fish : _fish)
-        _renderers[static_cast<std::size_t>(fish.kind)]->Instances().push_back(
-            {.position = fish.position,
-             .rotation = Facing(fish.heading),
-             .scale = fish.scale,
-             .parameters = {fish.phase, TAIL_AMPLITUDE, fish.bend, 1}});
 }

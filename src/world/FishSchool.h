@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace Engine {
+class Collider;
 class InstancedRenderer;
 struct Material;
 class Mesh;
@@ -95,6 +96,8 @@ public:
         /// The fish's own pace in metres per second, before the school's factor.
         float speed = 1;
         float scale = 1;
+        /// Metres from snout to tail: its kind's length at its scale.
+        float length = 0.25f;
         /// Where it heads: the waypoint, give or take its place in the school.
         Engine::Vec3 target{0};
         Engine::Vec3 offset{0};
@@ -106,6 +109,8 @@ public:
         /// Of the tail's beat, in turns, and how hard it is turning, -1 to 1.
         float phase = 0;
         float bend = 0;
+        /// Where its sphere was last put.
+        Engine::Vec3 synced{0};
     };
 
     explicit FishSchool(Options options);
@@ -142,24 +147,46 @@ private:
     Engine::Vec3 Middle() const;
     Engine::Vec3 FarWaypoint() const;
     void ScheduleWaypointChange();
-    void Steer(Fish& fish, float seconds);
-    Engine::Vec3 Flocking(const Fish& fish) const;
+    /// What a fish makes of its neighbours.
+    struct Neighbourhood {
+        /// Away from those too near, the more the nearer.
+        Engine::Vec3 separation{0};
+        /// The headings and positions of those of its kind within reach, summed.
+        Engine::Vec3 alignment{0};
+        Engine::Vec3 middle{0};
+        int neighbours = 0;
+        /// The square of the distance within which another fish may make it move apart.
+        float reachSquared = 0;
+    };
+
+    /// One pass over the pairs of fish: each fish's neighbourhood, and fish that overlap moved apart by half the
+    /// overlap each.
+    void Gather();
+    void Steer(Fish& fish, const Neighbourhood& around, float seconds);
+    Engine::Vec3 Flocking(const Fish& fish, const Neighbourhood& around) const;
     Engine::Vec3 Containment(Engine::Vec3 position) const;
     Engine::Vec3 ObstacleAvoidance(const Fish& fish) const;
-    void LookAhead(Fish& fish);
-    void KeepApart();
+    /// The next few fish look ahead for what they might swim into.
+    void LookAhead();
     /// Steering keeps fish off the obstacles; this puts back one that was crowded onto one.
     void KeepOutOfObstacles();
-    void Draw();
+    /// Puts each fish's object and sphere where it is, and draws it.
+    void Place();
 
     Options _options;
     std::vector<Fish> _fish;
+    /// Of each fish, in the same order; kept between frames so that it does not allocate.
+    std::vector<Neighbourhood> _neighbourhoods;
     std::vector<Engine::InstancedRenderer*> _renderers;
     int _wantedCount;
     Engine::Vec3 _waypoint{0};
+    /// The school's object's world position this frame.
+    Engine::Vec3 _centre{0};
     float _speedFactor = 1;
     float _waypointSeconds = 0;
     /// The next fish to look ahead.
     std::size_t _lookAheadTurn = 0;
     std::array<Engine::RaycastHit, 1> _hit{};
+    /// What the rays of one round of looks might meet.
+    std::array<Engine::Collider*, 32> _candidates{};
 };

@@ -28,10 +28,11 @@ bool SharkSensor::CheckForwardMovement() {
 
 SharkSensor::Axes SharkSensor::CurrentAxes() const {
     const Engine::Transform& self = Transform();
+    const Engine::Quat rotation = self.Rotation();
     return {.origin = self.Position(),
-            .forward = self.Forward(),
-            .right = self.Right(),
-            .up = self.Up(),
+            .forward = rotation * Engine::Vec3(0, 0, 1),
+            .right = rotation * Engine::Vec3(1, 0, 0),
+            .up = rotation * Engine::Vec3(0, 1, 0),
             .layerMask = ValidationTargetLayerMask()};
 }
 
@@ -41,15 +42,36 @@ bool SharkSensor::Probe(const ForwardSensorInfo& sensor, const Axes& axes, Engin
     const Engine::Vec3 toTip = tip - axes.origin;
     const float length = glm::length(toTip);
     const Engine::Vec3 way = length > 0.00001f ? toTip / length : Engine::Vec3(0);
+    const float reach = _scale * sensor._distance;
+    const float radius = _scale * sensor._radius;
 
-    const int hits =
-        Engine::Physics::RaycastNonAlloc(axes.origin, way, _hitBuffer, _scale * sensor._distance, axes.layerMask);
+    // The ray and the sphere search the world once, for whatever meets the bounds of either, and then test those.
+    const Engine::Vec3 end = axes.origin + way * reach;
+    const int found = Engine::Physics::OverlapBoundsNonAlloc(glm::min(glm::min(axes.origin, end), tip - radius),
+                                                             glm::max(glm::max(axes.origin, end), tip + radius),
+                                                             _candidateBuffer, axes.layerMask);
+    if (found == static_cast<int>(_candidateBuffer.size()))
+        return ProbeApart(axes.origin, way, reach, tip, radius, axes.layerMask, direction);
+    const bool hasRay = reach > 0 && way != Engine::Vec3(0);
+    for (int candidate = 0; candidate < found; ++candidate) {
+        Engine::Collider& collider = *_candidateBuffer[candidate];
+        if ((collider.OverlapsSphere(tip, radius) ||
+             (hasRay && collider.Raycast(axes.origin, way, reach, _hitBuffer[0]))) &&
+            Blocks(collider))
+            return false;
+    }
+    direction = way;
+    return true;
+}
+
+bool SharkSensor::ProbeApart(Engine::Vec3 origin, Engine::Vec3 way, float reach, Engine::Vec3 tip, float radius,
+                             std::uint32_t layerMask, Engine::Vec3& direction) {
+    const int hits = Engine::Physics::RaycastNonAlloc(origin, way, _hitBuffer, reach, layerMask);
     for (int hit = 0; hit < hits; ++hit)
         if (Blocks(*_hitBuffer[hit].collider))
             return false;
 
-    const int overlaps =
-        Engine::Physics::OverlapSphereNonAlloc(tip, _scale * sensor._radius, _colliderBuffer, axes.layerMask);
+    const int overlaps = Engine::Physics::OverlapSphereNonAlloc(tip, radius, _colliderBuffer, layerMask);
     for (int overlap = 0; overlap < overlaps; ++overlap)
         if (Blocks(*_colliderBuffer[overlap]))
             return false;

@@ -93,6 +93,9 @@ private:
     Axes CurrentAxes() const;
     /// True with the direction when nothing blocks the entry's ray or sphere.
     bool Probe(const ForwardSensorInfo& sensor, const Axes& axes, Engine::Vec3& direction);
+    /// The same with a query for the ray and one for the sphere, for a neighbourhood too crowded for the candidates.
+    bool ProbeApart(Engine::Vec3 origin, Engine::Vec3 way, float reach, Engine::Vec3 tip, float radius,
+                    std::uint32_t layerMask, Engine::Vec3& direction);
     bool Blocks(const Engine::Collider& collider) const;
 
     SharkSizeType _sharkSizeType;
@@ -103,6 +106,8 @@ private:
     std::vector<const Engine::Object*> _ignoreHash;
     std::array<Engine::RaycastHit, 16> _hitBuffer{};
     std::array<Engine::Collider*, 16> _colliderBuffer{};
+    /// What may meet a probe's ray or sphere.
+    std::array<Engine::Collider*, 32> _candidateBuffer{};
 };
 
 } // namespace Vantor

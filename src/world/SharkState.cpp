@@ -100,7 +100,6 @@ void SharkStateWander::Move(float deltaTime) {
         rotation = glm::slerp(rotation, wanted, glm::clamp(view.RotationDamping() * deltaTime, 0.0f, 1.0f));
     }
     rotation = LimitPitch(rotation, MAX_PITCH_DEGREES);
-    transform.SetRotation(rotation);
     view.Rigidbody().SetRotation(rotation);
 
     if (view.Sensor().CheckForwardMovement()) {

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "play/PreparedSave.h"
 #include "support/GameTest.h"
 #include "support/Microphone.h"
 #include "support/ScreenTest.h"
@@ -123,6 +124,7 @@ TEST_F(HouseAdsInJapanese, TheCardIsAsHighAsItsFactOfTheMomentNeeds) {
 class AdMusic : public Tests::GameTest {
 protected:
     AdMusic() {
+        Play::WritePreparedSave(Tests::AFTER_TUTORIAL, START_TIME);
         StartGame();
         Wait(3); // Home, its music, and the first loaded ads.
     }

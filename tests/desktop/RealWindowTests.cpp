@@ -12,9 +12,11 @@
 #include "engine/services/Device.h"
 #include "engine/ui/controls/TextField.h"
 #include "home/focus/SharkFocusScreenInput.h"
+#include "play/PreparedSave.h"
 #include "play/Screens.h"
 #include "play/SharkTap.h"
 #include "support/GameTest.h"
+#include "support/Saves.h"
 #include "world/CameraController.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
@@ -34,6 +36,7 @@ using namespace Engine;
 class RealWindow : public Tests::GameTest {
 protected:
     RealWindow() {
+        Play::WritePreparedSave(Tests::AFTER_TUTORIAL, START_TIME);
         Vantor::StartGame();
         RunUntil("Home");
         // Without a window manager, the keys go to the window under the pointer.

@@ -1,3 +1,4 @@
+#include "content/kit/Sheet.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/VirtualCamera.h"
 #include "engine/services/Device.h"
@@ -151,6 +152,13 @@ TEST_F(SharkFocus, TheBiteCannotBeCutShortAndLeavesTheTankAsItWas) {
     Run("back\nwait 0.2");
     EXPECT_THAT(Play::OpenScreens(), testing::ElementsAre("SharkFocusDialog", "SharkBiteWindow"))
         << "no quit question, and the bite goes on";
+    // The close-up shuts behind the bite without showing itself again.
+    while (Play::OpenScreens().size() == 2)
+        player.Step();
+    for (int frame = 0; frame < 20; ++frame, player.Step())
+        EXPECT_TRUE(std::ranges::none_of(Play::VisibleTexts(),
+                                         [](const std::string& text) { return text.starts_with("Length"); }))
+            << "frame " << frame;
     Run("until Home");
     EXPECT_NE(dynamic_cast<SharkStateWander*>(Shark(0).CurrentState()), nullptr);
     EXPECT_EQ(GameService::CameraController().DefaultVirtualCamera().Priority(), CameraController::PRIORITY_HIGH);
@@ -183,6 +191,22 @@ TEST_F(SharkFocus, TwoFingersOnTheSharkStartOneBite) {
         Run("wait 0.8");
     }
     EXPECT_EQ(bites, 3);
+}
+
+TEST_F(SharkFocus, ABiteWithoutAnAnimationWaitsForItsSharkAndThenEndsAtOnce) {
+    Stock({BullShark});
+    const Template instant("Instant", [](Object& root) {
+        MakeScreen(root);
+        root.Add<BittenView>(WindowView::Wiring{});
+        root.Add<BittenPresenter>();
+        root.Add<BittenWindow>();
+    });
+    auto& bite = static_cast<BittenWindow&>(Stack().PushTemplate(instant));
+    EXPECT_TRUE(Stack().CanvasExists(&bite)) << "it has opened, but has no shark to let go of yet";
+    bite.Initialize(Shark(0));
+    EXPECT_FALSE(Stack().CanvasExists(&bite));
+    EXPECT_NE(dynamic_cast<SharkStateWander*>(Shark(0).CurrentState()), nullptr);
+    Run("until Home");
 }
 
 struct Timid {

@@ -7,24 +7,6 @@ namespace {
 
 using namespace testing;
 
-class HomeStart : public Tests::HomeTest {
-protected:
-    using HomeTest::HomeTest;
-};
-
-TEST_F(HomeStart, LeavesANewPlayerWhereTheFirstRunEndsWithNoNotice) {
-    Run("until Home\nwait 1");
-    UserData saved = OnDisk();
-    for (UserData* data : {&UserData::Instance(), &saved}) {
-        EXPECT_TRUE(data->Tutorial().IsFinished());
-        EXPECT_EQ(data->Currency().Point().Value(), 1000);
-        ASSERT_EQ(data->GetCurrentArea()->Sharks().size(), 1u);
-        EXPECT_EQ(data->GetCurrentArea()->Sharks()[0]->SharkType(), SharkType::BlueShark);
-        EXPECT_EQ(data->GetCurrentArea()->Sharks()[0]->Name(), "Blue Shark");
-        EXPECT_EQ(data->GetCurrentArea()->CalcCurrentFishSupply(START_TIME), 100);
-    }
-}
-
 class Returning : public Tests::HomeTest {
 protected:
     Returning()

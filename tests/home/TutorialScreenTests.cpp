@@ -109,6 +109,32 @@ TEST_F(TutorialMessage, ReadWaitsForAMessageAndFailsWithoutOne) {
     EXPECT_THROW(Run("read"), std::runtime_error);
 }
 
+/// The narrowest screen, in each language.
+class MessageInLanguage : public Tests::ScreenTest, public testing::WithParamInterface<std::string> {
+protected:
+    MessageInLanguage() : ScreenTest({.screen = {360, 800}, .locale = GetParam()}) {}
+};
+
+TEST_P(MessageInLanguage, EverySentenceFitsTheBoxOnTheNarrowestScreen) {
+    auto* dialog = CanvasHelper::PushCanvasTemplate<TutorialDialog>(&Stack(), ResourcePath::UI::TUTORIAL_DIALOG);
+    dialog->Initialize(0, 0);
+    Run("until TutorialDialog");
+    auto& text = dialog->Object().FindByName("text")->Get<Engine::Text>();
+    int sentences = 0;
+    for (int flag = 0; flag <= 6; ++flag)
+        for (int id = 0; id <= 4; ++id)
+            for (int n = 1; TextProvider::Exists(fmt::format("tutorial_{}_{}_{}", flag, id, n)); ++n) {
+                const std::string sentence = TextProvider::Find(fmt::format("tutorial_{}_{}_{}", flag, id, n));
+                dialog->View().UpdateText(sentence);
+                Run("wait 0.05");
+                EXPECT_LE(text.LineCount(), 3) << sentence;
+                ++sentences;
+            }
+    EXPECT_GT(sentences, 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MessageInLanguage, testing::Values("en", "ja"));
+
 TutorialGuide& OpenGuide(int flag, int id) {
     auto* guide = CanvasHelper::PushCanvasTemplate<TutorialGuide>(
         Play::FindStack(), fmt::format("{}{}_{}", ResourcePath::UI::TUTORIAL_GUIDE_PREFIX, flag, id));

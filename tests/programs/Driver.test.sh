@@ -23,6 +23,8 @@ for bad in "jump" "wait" "wait soon" "wait -1" "wait 1 2" "until Nowhere" "tap n
     ((status == 1)) && grep -qF "line 2: $bad" "$work/errors" && [[ ! -e $work/never.png ]] ||
         fail "\"$bad\" gave status $status and: $(cat "$work/errors")"
 done
-printf 'until Home\nback\nuntil MessageBoxOkCancel\ntap blocker\n' | "$play" - 2>"$work/errors" && fail "a covered tap passed"
+echo '{}' >"$work/save.json"
+printf 'until Home\nback\nuntil MessageBoxOkCancel\ntap blocker\n' | "$play" --save "$work/save.json" - 2>"$work/errors" &&
+    fail "a covered tap passed"
 grep -qF "Open screens: [MessageBoxOkCancel]" "$work/errors" || fail "a failure printed: $(cat "$work/errors")"
 refuses "Cannot read the script" "$play" "$work/none"

@@ -6,6 +6,7 @@
 #include "play/Gestures.h"
 #include "play/Screens.h"
 #include "play/Script.h"
+#include "support/Saves.h"
 
 #include <gmock/gmock.h>
 
@@ -16,8 +17,9 @@ namespace Tests {
 /// The real game in the hands of `korrino-play`, started and at rest on Home. For tests that link `play`.
 class ScreenTest : public testing::Test {
 protected:
-    /// `save` optionally describes a prepared save (docs/driver.md) for the game to start from.
-    explicit ScreenTest(Desktop::DeviceFacts device = {}, std::string save = "")
+    /// `save` describes a prepared save (docs/driver.md) for the game to start from: by default, that of a player who
+    /// has just finished the tutorial.
+    explicit ScreenTest(Desktop::DeviceFacts device = {}, std::string save = AFTER_TUTORIAL)
         : player({.device = std::move(device), .unixTime = 1'800'000'000, .save = std::move(save)}, output) {
         Vantor::StartGame();
         Run("until Home");

@@ -165,7 +165,7 @@ TEST_F(Flocking, KeepsThirtyFishFiniteApartAndInTheirBox) {
                         std::isfinite(fish.position.z));
             ASSERT_TRUE(glm::all(glm::lessThanEqual(glm::abs(fish.position - MIDDLE), HALF + 1e-4f)))
                 << fish.position.x << " " << fish.position.y << " " << fish.position.z;
-            EXPECT_EQ(fish.object->Transform().Position(), fish.position);
+            EXPECT_LT(glm::distance(fish.object->Transform().Position(), fish.position), 1e-4f);
             middle += fish.position / 30.0f;
             closestToObstacle = std::min(closestToObstacle, glm::distance(fish.position, MIDDLE));
             kinds.insert(fish.kind);

@@ -7,6 +7,7 @@
 #include "platform/TimeProvider.h"
 #include "play/Player.h"
 #include "play/Script.h"
+#include "support/Saves.h"
 #include "world/FeedManager.h"
 #include "world/FishSchool.h"
 #include "world/GameService.h"
@@ -41,7 +42,7 @@ protected:
 
     Desktop::TemporaryFolder data;
     std::ostringstream output;
-    Play::Player player{{.dataFolder = data.Path(), .unixTime = 1'800'000'000}, output};
+    Play::Player player{{.dataFolder = data.Path(), .unixTime = 1'800'000'000, .save = Tests::AFTER_TUTORIAL}, output};
 };
 
 TEST_F(HomeWorld, ShowsTheAreasFeedWhenHomeStarts) {

@@ -6,11 +6,15 @@
 #include "data/user/UserData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Stage.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/text/Text.h"
 #include "framework/core/Layer.h"
+#include "play/Allocations.h"
 #include "play/Player.h"
 #include "play/Script.h"
+#include "support/Saves.h"
 #include "world/FeedManager.h"
 #include "world/FishSchool.h"
 #include "world/GameService.h"
@@ -61,8 +65,8 @@ struct Tracked {
 class Swimming : public testing::Test {
 protected:
     std::unique_ptr<Play::Player> Start(std::uint32_t seed) {
-        auto player =
-            std::make_unique<Play::Player>(Play::Player::Options{.seed = seed, .unixTime = 1'800'000'000}, output);
+        auto player = std::make_unique<Play::Player>(
+            Play::Player::Options{.seed = seed, .unixTime = 1'800'000'000, .save = Tests::AFTER_TUTORIAL}, output);
         StartGame();
         Run(*player, "until Home");
         // So that the tanks hold what the test puts in them and no more.
@@ -181,6 +185,34 @@ TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
     const SwimReport report = Swim(*player, 0, 16, 0, MINUTES);
     Print(0, SEED, MINUTES, report);
     ExpectGliding(report);
+}
+
+TEST_F(Swimming, TheFullestTankAllocatesNothingOnceSettled) {
+    if (Play::AllocationCount() < 0)
+        GTEST_SKIP() << "Allocations are not counted under AddressSanitizer";
+    const auto player = Start(1);
+    Run(*player, "area 4\nstock 15 120\nwait 20\n");
+    // The banner's facts come and go, and a fish that is eaten leaves the scene, both with allocations that are no
+    // part of swimming: the frames in which either happens are left out.
+    Engine::Object* bannerFact = Engine::Stage::KeptRoot().FindByName("fact");
+    ASSERT_NE(bannerFact, nullptr);
+    const Engine::Text& fact = bannerFact->Get<Engine::Text>();
+    const FishSchool& school = GameService::FeedManager().Fishes();
+    std::int64_t allocations = 0;
+    int quietFrames = 0;
+    for (int frame = 0; frame < Play::Player::FramesIn(40); ++frame) {
+        const std::int64_t before = Play::AllocationCount();
+        const int fish = school.WantedCount();
+        const std::string shown = fact.Value();
+        const std::int64_t copying = Play::AllocationCount() - before;
+        player->Step();
+        if (school.WantedCount() == fish && fact.Value() == shown) {
+            allocations += Play::AllocationCount() - before - copying;
+            ++quietFrames;
+        }
+    }
+    EXPECT_GT(quietFrames, Play::Player::FramesIn(30));
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(Swimming, SharksGlideInEveryAreaForHalfAnHour) {

@@ -9,6 +9,7 @@
 #include "platform/TimeProvider.h"
 #include "play/Player.h"
 #include "play/Script.h"
+#include "support/Saves.h"
 #include "world/CameraController.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
@@ -29,7 +30,8 @@ constexpr double SAMPLES_PER_SECOND = 2;
 class InView : public testing::Test {
 protected:
     void SetUp() override {
-        _player = std::make_unique<Play::Player>(Play::Player::Options{.seed = 3, .unixTime = 1'800'000'000}, _output);
+        _player = std::make_unique<Play::Player>(
+            Play::Player::Options{.seed = 3, .unixTime = 1'800'000'000, .save = Tests::AFTER_TUTORIAL}, _output);
         StartGame();
         Run("until Home");
         UserData::Instance().Tutorial().UpdateFlag(UserTutorialData::End);

@@ -4,6 +4,14 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef __SANITIZE_ADDRESS__
+
+std::int64_t Play::AllocationCount() {
+    return -1;
+}
+
+#else
+
 namespace {
 
 thread_local std::int64_t allocationCount = 0;
@@ -13,9 +21,6 @@ thread_local std::int64_t allocationCount = 0;
 std::int64_t Play::AllocationCount() {
     return allocationCount;
 }
-
-// AddressSanitizer has its own `new`, which checks more than this one would. Under it nothing is counted.
-#ifndef __SANITIZE_ADDRESS__
 
 void* operator new(std::size_t size) {
     ++allocationCount;

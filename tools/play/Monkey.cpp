@@ -91,6 +91,11 @@ public:
             if (network && network->FullScreenFace()) {
                 if (!TouchNamed(network->FullScreenFace()->Object(), "closeButton"))
                     _player.Wait(0.3);
+            } else if (!resting.empty() && InTutorial()) {
+                // The tutorial ignores the back key: the way on is to do as it says, and to say yes to what it asks.
+                for (const char* name : {"okButton", "inputFrame", "button", "purchaseButton", "feedButton"})
+                    if (TouchNamed(Stage::SceneRoot(), name))
+                        break;
             } else if (!resting.empty()) {
                 const std::vector<std::string> before = OpenScreens();
                 PressBack();
@@ -117,6 +122,10 @@ public:
 
 private:
     static constexpr std::size_t JOURNAL = 24;
+
+    static bool InTutorial() {
+        return std::ranges::any_of(OpenScreens(), [](const std::string& name) { return name.starts_with("Tutorial"); });
+    }
 
     int Draw(int least, int most) { return std::uniform_int_distribution(least, most)(_random); }
 

@@ -48,7 +48,7 @@ bool ReachesTheWorld(Vec2 point) {
 
 } // namespace
 
-std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark) {
+std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark, std::optional<float> margin) {
     const Camera& camera = GameService::CameraController().WorldCamera();
     // A camera on its way from one view to another would have moved on by the time the finger lands.
     if (const auto* brain = camera.Object().Find<CameraBrain>(); brain && brain->IsBlending())
@@ -63,9 +63,8 @@ std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark) {
                                                    static_cast<std::uint32_t>(LayerMask::Unit()));
         return count > 0 && hits[0].collider->Object().FindInParents<SharkView>() == &shark;
     };
-    // The shark swims on while the finger comes down, so the points around must be on it too.
-    const float margin = 0.015f * screen.max.y;
-    const std::array<Vec2, 5> around{Vec2(0), {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}};
+    const float off = margin.value_or(0.015f * screen.max.y);
+    const std::array<Vec2, 5> around{Vec2(0), {off, 0}, {-off, 0}, {0, off}, {0, -off}};
     // The middle of the body first, then toward the head and the tail.
     for (const float along : {0.0f, 0.2f, -0.2f, 0.35f, -0.35f}) {
         const Vec3 screenPoint = camera.WorldToScreenPoint(body.Position() + body.Forward() * (along * length));
@@ -78,11 +77,18 @@ std::optional<Vec2> FindSharkTouchPoint(const SharkView& shark) {
 }
 
 void TapShark(Player& player, int index) {
+    std::optional<Vec2> before;
     for (int frames = Player::FramesIn(60);; --frames) {
         const auto& sharks = GameService::SharkManager().Sharks();
         if (index < 0 || index >= std::ssize(sharks) || !sharks[static_cast<std::size_t>(index)])
             throw std::runtime_error(fmt::format("The tank has {} sharks", sharks.size()));
-        if (const auto point = FindSharkTouchPoint(*sharks[static_cast<std::size_t>(index)])) {
+        const SharkView& shark = *sharks[static_cast<std::size_t>(index)];
+        // The finger lands two frames later: it aims wider of the edges the faster the shark crosses the screen.
+        const Vec2 now(GameService::CameraController().WorldCamera().WorldToScreenPoint(shark.Transform().Position()));
+        const float motion = before ? glm::distance(now, *before) : Device::Current().Resolution().AsVec2().y;
+        before = now;
+        const float margin = std::min(2 + 3 * motion, 0.02f * Device::Current().Resolution().AsVec2().y);
+        if (const auto point = FindSharkTouchPoint(shark, margin)) {
             Touch(player, *point);
             player.Wait(0.3);
             return;

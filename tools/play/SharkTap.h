@@ -15,8 +15,9 @@ namespace Play {
 /// never is.
 void TapShark(Player& player, int index);
 
-/// A point of the screen, in pixels, where a touch would land on the shark itself now; none while no part of it is
-/// in view, or something else would take the touch.
-std::optional<Engine::Vec2> FindSharkTouchPoint(const Vantor::SharkView& shark);
+/// A point of the screen, in pixels, where a touch would land on the shark itself now, and would still with the
+/// shark or the camera `margin` pixels off (by default, 1.5 % of the screen's height); none while no such part of it
+/// is in view, the camera is on its way from one view to another, or something else would take the touch.
+std::optional<Engine::Vec2> FindSharkTouchPoint(const Vantor::SharkView& shark, std::optional<float> margin = {});
 
 } // namespace Play

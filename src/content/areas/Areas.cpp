@@ -609,6 +609,11 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                      .broken = i % 2 == 1});
 }
 
+MeshBuilder Glow(GlowOptions look, int detail) {
+    look.detail = detail;
+    return GlowPolyps(look);
+}
+
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
@@ -619,9 +624,9 @@ void DressDeep(Scenery& scenery, const SandField& field) {
     const Vec3 close[] = {{-11, 12, 34}, {12, 20, 40}, {-17, 34, 46}, {19, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
     std::uint32_t seed = 1;
     // Glowing life clings to the spires' ledges, wherever a face looks up.
-    const auto encrust = [&](const Object& pinnacle, int count) {
-        const auto& mesh = *pinnacle.Get<MeshRenderer>().Lods()[0].mesh;
-        const auto vertices = mesh.Vertices();
+    // The spire's finest mesh is built again for its ledges: a drawn mesh keeps no vertices.
+    const auto encrust = [&](const Object& pinnacle, const SpireOptions& shape, int count) {
+        const std::vector<MeshBuilder::Vertex> vertices = Spire(shape).vertices;
         for (int i = 0, tries = 0; i < count && tries < 400; ++tries) {
             const auto& vertex =
                 vertices[static_cast<std::size_t>(scatter.Range(0, static_cast<float>(vertices.size()) - 1))];
@@ -632,8 +637,8 @@ void DressDeep(Scenery& scenery, const SandField& field) {
             look.count = 8;
             look.radius = 0.5f;
             scenery.Place("ledge life",
-                          CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0), {{0, 0.004f}},
-                                     [&](int) { return GlowPolyps(look); }),
+                          CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0), {{1, 0.05f}, {0, 0.004f}},
+                                     [&](int detail) { return Glow(look, detail); }),
                           scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.6f, 3)));
             ++i;
@@ -644,7 +649,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 7;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 22);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 22);
     }
     // Beyond the giants, spires in view on both sides of the lane.
     const Vec3 ahead[] = {{-9, 60, 44}, {12, 66, 52}, {-22, 72, 38}, {3, 84, 58}, {-15, 48, 26}, {17, 46, 30}};
@@ -653,7 +658,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 6.5f;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), 14);
+        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 14);
     }
     for (int i = 0; i < 14; ++i) {
         SpireOptions look = spire;
@@ -672,8 +677,8 @@ void DressDeep(Scenery& scenery, const SandField& field) {
             GlowOptions look = i % 4 == 0 ? warm : glow;
             look.seed = variant;
             scenery.Place(fmt::format("polyps {}", i),
-                          CachedLods(fmt::format("polyps {} {}", variant, i % 4 == 0), {{0, 0.01f}},
-                                     [&](int) { return GlowPolyps(look); }),
+                          CachedLods(fmt::format("polyps {} {}", variant, i % 4 == 0), {{1, 0.05f}, {0, 0.01f}},
+                                     [&](int detail) { return Glow(look, detail); }),
                           scenery.Materials().glow, Scenery::OnFloor(field, at + Vec2(1.2f, 0.4f), 0.05f),
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1, 1.8f)));
         }
@@ -685,10 +690,10 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = 10 + static_cast<std::uint32_t>(i % 3);
         look.count = 24;
         look.radius = 1.5f;
-        scenery.Place(
-            fmt::format("carpet {}", i),
-            CachedLods(fmt::format("carpet {}", look.seed), {{0, 0.01f}}, [&](int) { return GlowPolyps(look); }),
-            scenery.Materials().glow, Scenery::OnFloor(field, at, 0.05f), Yaw(scatter.Range(0, 360)));
+        scenery.Place(fmt::format("carpet {}", i),
+                      CachedLods(fmt::format("carpet {}", look.seed), {{1, 0.1f}, {0, 0.01f}},
+                                 [&](int detail) { return Glow(look, detail); }),
+                      scenery.Materials().glow, Scenery::OnFloor(field, at, 0.05f), Yaw(scatter.Range(0, 360)));
     }
     // Jellies drifting at every height around the tank.
     const Vec3 jellyColors[] = {{0.5f, 0.35f, 1.0f}, {0.3f, 0.8f, 1.0f}, {1.0f, 0.4f, 0.75f}};

@@ -251,10 +251,33 @@ MeshBuilder Kelp(const KelpOptions& options) {
     return kelp;
 }
 
+namespace {
+
+/// Eight faces round the origin at a radius of 1.
+MeshBuilder Octahedron() {
+    MeshBuilder octahedron;
+    const Vec3 corners[] = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}};
+    for (int i = 0; i < 4; ++i)
+        for (const float pole : {1.0f, -1.0f}) {
+            const Vec3 face[] = {{0, pole, 0}, corners[i], corners[(i + 1) % 4]};
+            const Vec3 normal = glm::normalize(face[0] + face[1] + face[2]);
+            const auto first = static_cast<std::uint32_t>(octahedron.vertices.size());
+            for (const Vec3& corner : face)
+                octahedron.Add({.position = corner, .normal = corner});
+            if (glm::dot(glm::cross(face[1] - face[0], face[2] - face[0]), normal) >= 0)
+                octahedron.Triangle(first, first + 1, first + 2);
+            else
+                octahedron.Triangle(first, first + 2, first + 1);
+        }
+    return octahedron;
+}
+
+} // namespace
+
 MeshBuilder GlowPolyps(const GlowOptions& options) {
     MeshBuilder polyps;
     Scatter scatter(options.seed);
-    const MeshBuilder bulb = Icosphere(0);
+    const MeshBuilder bulb = options.detail > 0 ? Icosphere(0) : Octahedron();
     for (int i = 0; i < options.count; ++i) {
         const float distance = options.radius * std::sqrt(scatter.Range(0, 1));
         const float angle = scatter.Range(0, TAU);
@@ -265,7 +288,8 @@ MeshBuilder GlowPolyps(const GlowOptions& options) {
                            scatter.Range(0.6f, 1.0f);
         const Vec3 points[] = {root, tip};
         const float radii[] = {0.015f, 0.01f};
-        polyps.Append(Tube(points, radii, {.sides = 4, .capEnd = false, .color = Color(light * 0.25f, 1)}));
+        polyps.Append(Tube(points, radii,
+                           {.sides = options.detail > 0 ? 4 : 3, .capEnd = false, .color = Color(light * 0.25f, 1)}));
         MeshBuilder head = bulb;
         for (MeshBuilder::Vertex& vertex : head.vertices)
             vertex.color = Color(light * (0.6f + 0.4f * std::max(0.0f, vertex.normal.y)), 1);

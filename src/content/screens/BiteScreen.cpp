@@ -22,7 +22,7 @@ constexpr float BITE_SECONDS = 2.9f;
 constexpr float FADE_SECONDS = 0.45f;
 
 /// The edges glow warm, never red: the bite has no blood.
-const Color FLASH = Rgb(0xFFD6C4);
+const Color FLASH = Rgb(0xFFC8B4);
 
 /// Rises in `rise` seconds from `start`, then dies away over about `fall`: a flash, not a flicker.
 float Pulse(float seconds, float start, float rise, float fall) {

@@ -141,11 +141,14 @@ struct Slot {
     Object& caption;
 };
 
-Slot AddSlot(Object& footer, const std::string& name, std::string_view icon, Look look) {
+/// `isLast`: at the footer's end, where its caption keeps to the slot's width.
+Slot AddSlot(Object& footer, const std::string& name, std::string_view icon, Look look, bool isLast = false) {
     Object& slot = AddRect(footer, name + "Slot");
     SafeButton& button = AddIconButton(slot, name, icon, Placement::At({0.5f, 1}, Vec2(BUTTON)), look);
     // Wider than the slot, so that a long word keeps its size: the words beside it are centred in theirs.
-    Object& caption = AddRect(slot, name + "Caption", Placement::At({0.5f, 0}, {CAPTION_WIDTH, CAPTION_HEIGHT}));
+    Object& caption = AddRect(slot, name + "Caption",
+                              isLast ? Placement::Band(0, CAPTION_HEIGHT)
+                                     : Placement::At({0.5f, 0}, {CAPTION_WIDTH, CAPTION_HEIGHT}));
     return {slot, button, caption};
 }
 
@@ -154,7 +157,7 @@ void AddCaption(Object& caption, std::string name, std::string_view key) {
 }
 
 VideoRewardButton& AddVideoRewardSlot(Object& footer) {
-    const Slot slot = AddSlot(footer, "videoRewardButton", "icons/video", Look::Points);
+    const Slot slot = AddSlot(footer, "videoRewardButton", "icons/video", Look::Points, true);
     Object& playable = AddRect(slot.caption, "playableRoot");
     AddCaption(playable, "videoCaption", "ui_hud_video");
     Object& waiting = AddRect(slot.caption, "remainTimeFrame");

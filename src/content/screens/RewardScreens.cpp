@@ -21,8 +21,8 @@ void BuildRewardDialog(Object& root) {
     // A happy moment ends with a button to say so, rather than a cross.
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_reward_title", .hasCloseButton = false});
     Image& coin = sheet.AddPicture("pictures/coin");
+    // The HUD counts the points up behind it, which says that they are the player's.
     const TextWidget count = AddCount(sheet);
-    sheet.AddParagraph("ui_reward_body");
     const ButtonWidget close = sheet.AddButton("closeButton", {.textKey = "ui_reward_close", .look = Look::Points});
     root.Add<RewardDialog>(sheet.Dialog(), RewardDialog::Wiring{.itemImage = coin,
                                                                 .count = count.text,
@@ -32,8 +32,8 @@ void BuildRewardDialog(Object& root) {
 
 void BuildPointRewardDialog(Object& root) {
     // No close button: the player takes the points one way or the other.
+    // Without a picture: the amount in gold is one, and the dialog stays clear of the HUD on a tablet.
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_point_reward_title", .hasCloseButton = false});
-    sheet.AddPicture("pictures/coin");
     const TextWidget count = AddCount(sheet);
     sheet.AddParagraph("ui_point_reward_body");
     const ButtonWidget ad = sheet.AddButton("adButton", {.icon = "icons/video", .look = Look::Primary});
@@ -49,7 +49,7 @@ void BuildPointRewardDialog(Object& root) {
 
 void BuildVideoRewardDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_video_reward_title"});
-    sheet.AddPicture("pictures/coin");
+    sheet.AddPicture("pictures/video_reward");
     sheet.AddParagraph("ui_video_reward_body");
     const ButtonWidget play = sheet.AddButton(
         "playButton", {.textKey = "ui_video_reward_play", .icon = "icons/video", .look = Look::Primary});

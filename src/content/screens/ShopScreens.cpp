@@ -45,7 +45,9 @@ TextWidget AddOfferText(Object& text, std::string name, std::string_view key) {
                     .fit = TextFit::Lines});
 }
 
-void BuildFeedShopDialog(Object& root) {
+} // namespace
+
+FeedShopView& AddFeedShopView(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_feed_shop_title"});
 
     const Offer fish = AddOffer(sheet.Body(), "fishOffer", "icons/fish", "ui_shop_fish_title");
@@ -64,9 +66,15 @@ void BuildFeedShopDialog(Object& root) {
     auto& planktonView = root.Add<FeedShopPlanktonView>(FeedShopPlanktonView::Wiring{
         .buyButton = buy, .buttonText = buy.caption, .price = price, .description = description});
 
-    auto& view = root.Add<FeedShopView>(
+    return root.Add<FeedShopView>(
         sheet.Window(),
         FeedShopView::Wiring{.fishView = fishView, .planktonView = planktonView, .closeButton = sheet.Close()});
+}
+
+namespace {
+
+void BuildFeedShopDialog(Object& root) {
+    FeedShopView& view = AddFeedShopView(root);
     root.Add<FeedShopPresenter>(FeedShopPresenter::Wiring{.view = view});
     root.Add<FeedShopDialog>();
 }
@@ -104,7 +112,9 @@ void BuildSharkShopCell(Object& root) {
                                                   .outOfReach = &outOfReach.Object()});
 }
 
-void BuildSharkShopDialog(Object& root) {
+} // namespace
+
+SharkShopParts AddSharkShopView(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_shark_shop_title"});
     ScrollView& list = AddScrollView(sheet.Body(), "list");
     auto& adapter = list.Object().Add<SharkShopScrollAdapter>(
@@ -113,10 +123,17 @@ void BuildSharkShopDialog(Object& root) {
                                   .itemHeight = SHARK_ROW_HEIGHT,
                                   .spacing = Theme::SPACE_S});
     auto& view = root.Add<SharkShopView>(sheet.Window(), SharkShopView::Wiring{.closeButton = sheet.Close()});
-    root.Add<SharkShopPresenter>(
-        SharkShopPresenter::Wiring{.view = view, .scrollAdapter = adapter, .atlas = ShopIcons::SharkIcons()});
     // The rows in view ask for their icons, and this draws them as the shop opens.
     root.Add<ShopIcons::SharkIconPainter>(ShopIcons::SharkIconPainter::Options{});
+    return {view, adapter, sheet.Body()};
+}
+
+namespace {
+
+void BuildSharkShopDialog(Object& root) {
+    const SharkShopParts shop = AddSharkShopView(root);
+    root.Add<SharkShopPresenter>(SharkShopPresenter::Wiring{
+        .view = shop.view, .scrollAdapter = shop.scrollAdapter, .atlas = ShopIcons::SharkIcons()});
     root.Add<SharkShopDialog>();
 }
 

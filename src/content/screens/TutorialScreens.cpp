@@ -3,11 +3,12 @@
 #include "content/kit/KitAssets.h"
 #include "content/kit/Motion.h"
 #include "content/kit/Sheet.h"
+#include "content/screens/ShopIcons.h"
+#include "content/screens/ShopScreens.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Stage.h"
 #include "engine/core/Template.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Device.h"
 #include "framework/core/ResourcePath.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/input/ScreenFitters.h"
 #include "home/tutorial/TutorialDialog.h"
 #include "home/tutorial/TutorialGuide.h"
+#include "home/tutorial/TutorialShops.h"
 #include "world/CameraController.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
@@ -36,6 +38,8 @@ constexpr float MESSAGE_TOP = 124 + 2 * Theme::SPACE_S;
 /// Room for three lines of body text, so that the box keeps its size from one sentence to the next.
 constexpr float MESSAGE_HEIGHT = 3 * 1.08f * Theme::TEXT_BODY * 1.25f + 2 * Theme::SPACE_M;
 constexpr float INDICATOR = 56;
+/// The radius of the corners of the spotlight's hole, as its sprite has them.
+constexpr float SPOTLIGHT_CORNER = 72;
 
 void BuildTutorialDialog(Object& root) {
     MakeScreen(root);
@@ -83,34 +87,20 @@ void BuildTutorialDialog(Object& root) {
     root.Add<TutorialDialog>();
 }
 
-/// The screen rectangle of the first megalodon, the one that the camera closes in on.
+/// Around the head of the first megalodon, the one that the camera closes in on.
 std::optional<Rect> FindMegalodon() {
-    const GameService* service = GameService::Instance();
-    if (!service)
+    if (!GameService::Instance())
         return std::nullopt;
     for (const Ref<SharkView>& shark : GameService::SharkManager().Sharks()) {
         if (!shark || shark->SharkType() != SharkType::Megalodon)
             continue;
-        const Camera& camera = GameService::CameraController().WorldCamera();
-        const BoxCollider* box = shark->Object().Find<BoxCollider>();
-        const Vec3 half = (box ? box->Size() : Vec3(1)) * 0.5f;
-        const Vec3 centre = box ? box->Center() : Vec3(0);
-        const Engine::Transform& transform = shark->Transform();
-        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local = centre + half * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec3 world = transform.Position() + transform.Rotation() * (local * transform.LocalScale());
-            const Vec3 screen = camera.WorldToScreenPoint(world);
-            if (!(screen.z > 0))
-                return std::nullopt;
-            bounds.min = glm::min(bounds.min, Vec2(screen));
-            bounds.max = glm::max(bounds.max, Vec2(screen));
-        }
-        // A box is roomier than the body inside it, and may run off the screen.
-        const Rect screen{.max = Device::Current().Resolution().AsVec2()};
-        const Vec2 centreOnScreen = bounds.Center();
-        const Vec2 size = glm::min(bounds.Size() * 0.7f, screen.Size() * 0.8f);
-        return Rect{centreOnScreen - size * 0.5f, centreOnScreen + size * 0.5f};
+        const Vec3 head =
+            GameService::CameraController().WorldCamera().WorldToScreenPoint(shark->LookTarget().Position());
+        if (!(head.z > 0))
+            return std::nullopt;
+        const Vec2 screen = Device::Current().Resolution().AsVec2();
+        const Vec2 half = Vec2(0.3f, 0.2f) * screen.x;
+        return Rect{Vec2(head) - half, Vec2(head) + half};
     }
     return std::nullopt;
 }
@@ -138,8 +128,9 @@ void BuildTutorialGuide(Object& root, TutorialFocusFollower::Finder find) {
     spot.Add<TutorialFocusFollower>(focus, std::move(find));
 
     // A ring that swells out of the spot, over and over, and an arrow that bobs above it.
-    Image& ring = AddShape(spot, "ring", Color(0), Theme::RADIUS_FULL, {.floats = true});
-    ring.Object().Get<Image>().SetSprite(KitAssets::Sprite("shapes/rim"));
+    // As round at its corners as the spotlight's hole.
+    Image& ring = AddShape(spot, "ring", Color(0), SPOTLIGHT_CORNER, {.floats = true});
+    ring.SetSprite(KitAssets::Sprite("shapes/rim"));
     AddMotion(ring.Object(), [&ring](Engine::Transform& transform) {
         const float t = Cycle(1.4);
         transform.SetLocalScale(Vec3(1 + 0.12f * t, 1 + 0.12f * t, 1));
@@ -168,9 +159,31 @@ void BuildTutorialGuide(Object& root, TutorialFocusFollower::Finder find) {
     root.Add<TutorialGuide>(TutorialGuide::Wiring{.button = button, .animator = &animator});
 }
 
+void BuildTutorialSharkShop(Object& root) {
+    const SharkShopParts shop = AddSharkShopView(root);
+    const TextWidget hint = AddText(shop.body, "tutorialRoot",
+                                    {.key = "tutorial_shop_hint",
+                                     .color = Theme::GOLD,
+                                     .fit = TextFit::Lines,
+                                     .placement = Placement::Band(0.5f, Theme::TEXT_BODY * 2.4f)});
+    root.Add<TutorialSharkShopPresenter>(TutorialSharkShopPresenter::Wiring{.view = shop.view,
+                                                                            .scrollAdapter = shop.scrollAdapter,
+                                                                            .atlas = ShopIcons::SharkIcons(),
+                                                                            .tutorialRoot = hint.text.Object()});
+    root.Add<TutorialSharkShopDialog>();
+}
+
+void BuildTutorialFeedShop(Object& root) {
+    FeedShopView& view = AddFeedShopView(root);
+    root.Add<TutorialFeedShopPresenter>(TutorialFeedShopPresenter::Wiring{.view = view});
+    root.Add<TutorialFeedShopDialog>();
+}
+
 } // namespace
 
 void RegisterTutorialScreens() {
+    Template::Register(ResourcePath::UI::TUTORIAL_SHARK_SHOP, BuildTutorialSharkShop);
+    Template::Register(ResourcePath::UI::TUTORIAL_FEED_SHOP, BuildTutorialFeedShop);
     Template::Register(ResourcePath::UI::TUTORIAL_DIALOG, BuildTutorialDialog);
     const auto guide = [](int flag, int id) {
         return fmt::format("{}{}_{}", ResourcePath::UI::TUTORIAL_GUIDE_PREFIX, flag, id);

@@ -111,7 +111,8 @@ const Assets& AssetsOf(SharkType type) {
     }
     assets.material = std::make_shared<const Engine::Material>(Engine::Material{
         .kind = Engine::Material::Kind::Skin,
-        .texture = std::make_shared<const Engine::Texture>(std::move(model.skin)),
+        .texture = std::make_shared<const Engine::Texture>(std::move(model.skin),
+                                                           Engine::TextureOptions{.dropPixelsOnUpload = true}),
         .gloss = 0.3f,
     });
     model.skin = {};

@@ -47,11 +47,14 @@ void Collider::SyncTransform() {
     Physics::World& world = Physics::Current().Internal();
     if (_shape->body) {
         world.Reshape(*_shape->body);
-    } else if (Transform().Scale() != _shape->builtScale) {
+        return;
+    }
+    const Vec3 scale = Transform().Scale();
+    if (scale != _shape->builtScale) {
         world.Detach(*this);
         world.Attach(*this);
     } else {
-        world.Place(*this);
+        world.Place(*this, scale);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct RaycastHit;
+
 /// A shape on an object's layer, for queries and for collisions. With a `Rigidbody` on its object or above it, it is
 /// part of that body and moves with it; a body that is not active holds its colliders out of the world. Without a
 /// body the collider is static: it stays where its object was when it was enabled, unless `SyncTransform` is called.
@@ -18,6 +20,12 @@ public:
     /// A trigger takes part in queries but pushes nothing.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool trigger);
+
+    /// Where a ray from outside the collider first meets it within `maxDistance`, as queries see it; `direction` is
+    /// of unit length. A ray that starts inside meets nothing, and so does a collider out of the world.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
+    /// Whether the sphere overlaps the collider, as queries see it.
+    bool OverlapsSphere(Vec3 center, float radius) const;
 
     /// Moves a static collider to where its object is now, at its scale now. On a body, it takes the collider's
     /// place on the body anew.

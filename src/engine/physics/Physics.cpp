@@ -131,13 +131,16 @@ public:
     int Count() const { return _count; }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        ForEachCollider(*static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](Collider& collider) {
-            Intersection meeting;
-            if (IsOnLayers(collider, _layerMask) &&
-                IntersectRay(collider.Internal(), _origin, _direction, _length, meeting))
-                Insert({&collider, _origin + _direction * meeting.distance, meeting.normal, meeting.distance});
-        });
+        ForEachCollider(*static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                        [this](Collider& collider) { Visit(collider); });
         return true;
+    }
+
+    void Visit(Collider& collider) {
+        Intersection meeting;
+        if (IsOnLayers(collider, _layerMask) &&
+            IntersectRay(collider.Internal(), _origin, _direction, _length, meeting))
+            Insert({&collider, _origin + _direction * meeting.distance, meeting.normal, meeting.distance});
     }
 
 private:
@@ -171,16 +174,43 @@ public:
 
     void Process(const btDbvtNode* leaf) override {
         const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-        ForEachCollider(*static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](Collider& collider) {
-            if (_count < static_cast<int>(_colliders.size()) && IsOnLayers(collider, _layerMask) &&
-                OverlapsSphere(collider.Internal(), _center, _radius))
-                _colliders[_count++] = &collider;
-        });
+        ForEachCollider(*static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                        [this](Collider& collider) { Visit(collider); });
+    }
+
+    void Visit(Collider& collider) {
+        if (_count < static_cast<int>(_colliders.size()) && IsOnLayers(collider, _layerMask) &&
+            OverlapsSphere(collider.Internal(), _center, _radius))
+            _colliders[_count++] = &collider;
     }
 
 private:
     Vec3 _center;
     float _radius;
+    std::span<Collider*> _colliders;
+    std::uint32_t _layerMask;
+    int _count = 0;
+};
+
+class BoundsCallback final : public btDbvt::ICollide {
+public:
+    BoundsCallback(std::span<Collider*> colliders, std::uint32_t layerMask)
+        : _colliders(colliders), _layerMask(layerMask) {}
+
+    int Count() const { return _count; }
+
+    void Process(const btDbvtNode* leaf) override {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        ForEachCollider(*static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                        [this](Collider& collider) { Add(collider); });
+    }
+
+    void Add(Collider& collider) {
+        if (_count < static_cast<int>(_colliders.size()) && IsOnLayers(collider, _layerMask))
+            _colliders[_count++] = &collider;
+    }
+
+private:
     std::span<Collider*> _colliders;
     std::uint32_t _layerMask;
     int _count = 0;
@@ -198,6 +228,23 @@ bool LayerDispatcher::needsCollision(const btCollisionObject* body0, const btCol
            (_collides[LayerOf(*body0)] >> LayerOf(*body1) & 1) != 0;
 }
 
+ReservedSolver::ReservedSolver() {
+    // A contact has up to four points, each with a row and two of friction.
+    constexpr int ROWS = 4 * RESERVED_CONTACTS;
+    m_tmpSolverBodyPool.reserve(RESERVED_BODIES);
+    m_tmpSolverContactConstraintPool.reserve(ROWS);
+    m_tmpSolverContactFrictionConstraintPool.reserve(2 * ROWS);
+    m_tmpSolverContactRollingFrictionConstraintPool.reserve(ROWS);
+    m_orderTmpConstraintPool.reserve(ROWS);
+    m_orderFrictionConstraintPool.reserve(2 * ROWS);
+}
+
+void DynamicsWorld::performDiscreteCollisionDetection() {
+    computeOverlappingPairs();
+    m_dispatcher1->dispatchAllCollisionPairs(m_broadphasePairCache->getOverlappingPairCache(), getDispatchInfo(),
+                                             m_dispatcher1);
+}
+
 Physics::World::Allocation::Allocation() {
     [[maybe_unused]] static const bool isSetUp = [] {
         btAlignedAllocSetCustom(BulletAllocate, BulletFree);
@@ -210,6 +257,9 @@ Physics::World::World() {
     world.setGravity({0, GRAVITY, 0});
     // Only what moves has its bounds updated at each step; the rest is updated when it is moved.
     world.setForceUpdateAllAabbs(false);
+    broadphase.m_prediction = 0.1f;
+    // One group for the solver, rather than an island at a time, whose lists would grow with the islands.
+    world.getSimulationIslandManager()->setSplitIslands(false);
 }
 
 Physics::World::~World() = default;
@@ -225,7 +275,10 @@ int Physics::RaycastNonAlloc(Vec3 origin, Vec3 direction, std::span<RaycastHit> 
         return 0;
     const Vec3 unit = glm::normalize(direction);
     RayCallback callback(origin, unit, length, hits, layerMask);
-    Current()._world->broadphase.rayTest(ToBullet(origin), ToBullet(origin + unit * length), callback);
+    World& world = *Current()._world;
+    world.broadphase.rayTest(ToBullet(origin), ToBullet(origin + unit * length), callback);
+    for (Collider* trigger : world.triggers)
+        callback.Visit(*trigger);
     return callback.Count();
 }
 
@@ -237,7 +290,42 @@ int Physics::OverlapSphereNonAlloc(Vec3 center, float radius, std::span<Collider
     const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBullet(center - radius), ToBullet(center + radius));
     for (const btDbvt& set : world.broadphase.m_sets)
         set.collideTVNoStackAlloc(set.m_root, bounds, world.queryStack, callback);
+    for (Collider* trigger : world.triggers)
+        callback.Visit(*trigger);
     return callback.Count();
+}
+
+int Physics::OverlapBoundsNonAlloc(Vec3 min, Vec3 max, std::span<Collider*> colliders, std::uint32_t layerMask) {
+    if (colliders.empty() || !glm::all(glm::lessThanEqual(min, max)))
+        return 0;
+    BoundsCallback callback(colliders, layerMask);
+    World& world = *Current()._world;
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBullet(min), ToBullet(max));
+    for (const btDbvt& set : world.broadphase.m_sets)
+        set.collideTVNoStackAlloc(set.m_root, bounds, world.queryStack, callback);
+    for (Collider* trigger : world.triggers) {
+        if (!IsOnLayers(*trigger, layerMask))
+            continue;
+        const Collider::Shape& shape = trigger->Internal();
+        btVector3 lowest;
+        btVector3 highest;
+        shape.bullet->getAabb(shape.WorldTransform(), lowest, highest);
+        if (Intersect(bounds, btDbvtVolume::FromMM(lowest, highest)))
+            callback.Add(*trigger);
+    }
+    return callback.Count();
+}
+
+bool Collider::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) {
+    Intersection meeting;
+    if (!_shape || !_shape->carrier || !IntersectRay(*_shape, origin, direction, maxDistance, meeting))
+        return false;
+    hit = {this, origin + direction * meeting.distance, meeting.normal, meeting.distance};
+    return true;
+}
+
+bool Collider::OverlapsSphere(Vec3 center, float radius) const {
+    return _shape && _shape->carrier && Engine::OverlapsSphere(*_shape, center, radius);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -287,10 +375,8 @@ void Physics::Step(float seconds) {
         World::Show(*body, inside.steppedPosition, inside.steppedRotation);
         for (Collider* collider : inside.colliders) {
             Collider::Shape& shape = collider->Internal();
-            if (shape.own) {
-                shape.own->setWorldTransform(pose * shape.offset);
-                world.world.updateSingleAabb(shape.own.get());
-            }
+            if (shape.own)
+                world.PlaceOwn(shape, pose * shape.offset);
         }
     }
 }

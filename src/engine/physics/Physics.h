@@ -43,6 +43,11 @@ public:
     static int OverlapSphereNonAlloc(Vec3 center, float radius, std::span<Collider*> colliders,
                                      std::uint32_t layerMask);
 
+    /// Fills `colliders` with up to its size of the colliders whose bounds meet the box from `min` to `max`, and
+    /// returns how many. They are the candidates for the caller's own exact tests (`Collider::Raycast`,
+    /// `Collider::OverlapsSphere`), so that several tests of one neighbourhood search the world once.
+    static int OverlapBoundsNonAlloc(Vec3 min, Vec3 max, std::span<Collider*> colliders, std::uint32_t layerMask);
+
     /// Whether bodies on these two layers push each other; all pairs do until told otherwise.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 

@@ -9,20 +9,6 @@
 namespace Engine {
 namespace {
 
-/// Triggers and static shapes never pair in the broadphase with each other; triggers pair with nothing, as they
-/// push nothing and are only found by queries.
-void AddOwn(btDiscreteDynamicsWorld& world, btCollisionObject& object, bool isTrigger) {
-    object.setActivationState(ISLAND_SLEEPING);
-    if (isTrigger) {
-        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world.addCollisionObject(&object, 0, 0);
-    } else {
-        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-        world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
-                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    }
-}
-
 std::unique_ptr<btCollisionObject> MakeOwn(Collider& collider) {
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(collider.Internal().bullet.get());
@@ -32,13 +18,56 @@ std::unique_ptr<btCollisionObject> MakeOwn(Collider& collider) {
 }
 
 /// The pose of the collider's centre in the world.
-btTransform CenterPose(const Collider& collider) {
+btTransform CenterPose(const Collider& collider, Vec3 scale) {
     const Transform& transform = collider.Transform();
-    const Vec3 center = transform.Position() + transform.Rotation() * (collider.Internal().center * transform.Scale());
-    return btTransform(ToBullet(transform.Rotation()), ToBullet(center));
+    const Quat rotation = transform.Rotation();
+    const Vec3 center = transform.Position() + rotation * (collider.Internal().center * scale);
+    return btTransform(ToBullet(rotation), ToBullet(center));
+}
+
+btTransform CenterPose(const Collider& collider) {
+    return CenterPose(collider, collider.Transform().Scale());
 }
 
 } // namespace
+
+void Physics::World::AddOwn(Collider& collider, const btTransform& pose) {
+    Collider::Shape& shape = collider.Internal();
+    shape.own = MakeOwn(collider);
+    shape.own->setWorldTransform(pose);
+    shape.own->setActivationState(ISLAND_SLEEPING);
+    shape.local.setIdentity();
+    shape.carrier = shape.own.get();
+    shape.isListed = collider.IsTrigger();
+    if (shape.isListed) {
+        shape.own->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        triggers.push_back(&collider);
+    } else {
+        // Static shapes never pair with each other in the broadphase.
+        shape.own->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        world.addCollisionObject(shape.own.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+}
+
+void Physics::World::RemoveOwn(Collider& collider) {
+    Collider::Shape& shape = collider.Internal();
+    if (!shape.own)
+        return;
+    if (shape.isListed)
+        std::erase(triggers, &collider);
+    else
+        world.removeCollisionObject(shape.own.get());
+    shape.own.reset();
+    shape.isListed = false;
+    shape.carrier = nullptr;
+}
+
+void Physics::World::PlaceOwn(Collider::Shape& shape, const btTransform& pose) {
+    shape.own->setWorldTransform(pose);
+    if (!shape.isListed)
+        world.updateSingleAabb(shape.own.get());
+}
 
 void Physics::World::Attach(Collider& collider) {
     Collider::Shape& shape = collider.Internal();
@@ -53,33 +82,21 @@ void Physics::World::Attach(Collider& collider) {
         return;
     }
     shape.Build(collider.Transform().Scale());
-    shape.own = MakeOwn(collider);
-    shape.own->setWorldTransform(CenterPose(collider));
-    shape.local.setIdentity();
-    shape.carrier = shape.own.get();
-    AddOwn(world, *shape.own, collider.IsTrigger());
+    AddOwn(collider, CenterPose(collider));
 }
 
 void Physics::World::Detach(Collider& collider) {
     Collider::Shape& shape = collider.Internal();
+    RemoveOwn(collider);
     if (Rigidbody* body = std::exchange(shape.body, nullptr)) {
         std::erase(body->Internal().colliders, &collider);
-        if (shape.own)
-            world.removeCollisionObject(shape.own.get());
-        shape.own.reset();
         shape.carrier = nullptr;
         Reshape(*body);
-    } else if (shape.own) {
-        world.removeCollisionObject(shape.own.get());
-        shape.own.reset();
-        shape.carrier = nullptr;
     }
 }
 
-void Physics::World::Place(Collider& collider) {
-    btCollisionObject& own = *collider.Internal().own;
-    own.setWorldTransform(CenterPose(collider));
-    world.updateSingleAabb(&own);
+void Physics::World::Place(Collider& collider, Vec3 scale) {
+    PlaceOwn(collider.Internal(), CenterPose(collider, scale));
 }
 
 void Physics::World::Enter(Rigidbody& body) {
@@ -95,11 +112,7 @@ void Physics::World::Enter(Rigidbody& body) {
     for (Collider* collider : body.Object().FindAll<Collider>()) {
         Collider::Shape& shape = collider->Internal();
         if (collider->IsActive() && !shape.body && collider->Object().FindInParents<Rigidbody>() == &body) {
-            if (shape.own) { // Static until the body came.
-                world.removeCollisionObject(shape.own.get());
-                shape.own.reset();
-                shape.carrier = nullptr;
-            }
+            RemoveOwn(*collider); // Static until the body came.
             shape.body = &body;
             inside.colliders.push_back(collider);
         }
@@ -115,12 +128,9 @@ void Physics::World::Leave(Rigidbody& body) {
         return;
     world.removeRigidBody(inside.bullet.get());
     for (Collider* collider : inside.colliders) {
-        Collider::Shape& shape = collider->Internal();
-        if (shape.own)
-            world.removeCollisionObject(shape.own.get());
-        shape.own.reset();
-        shape.carrier = nullptr;
-        shape.body = nullptr;
+        RemoveOwn(*collider);
+        collider->Internal().carrier = nullptr;
+        collider->Internal().body = nullptr;
     }
     inside.colliders.clear();
     inside.isInWorld = false;
@@ -145,17 +155,11 @@ void Physics::World::Reshape(Rigidbody& body) {
     const btTransform toBody = bodyPose.inverse();
     for (Collider* collider : inside.colliders) {
         Collider::Shape& shape = collider->Internal();
-        if (shape.own)
-            world.removeCollisionObject(shape.own.get());
-        shape.own.reset();
+        RemoveOwn(*collider);
         shape.Build(collider->Transform().Scale());
         shape.offset = toBody * CenterPose(*collider);
         if (collider->IsTrigger()) {
-            shape.own = MakeOwn(*collider);
-            shape.own->setWorldTransform(objectPose * shape.offset);
-            shape.local.setIdentity();
-            shape.carrier = shape.own.get();
-            AddOwn(world, *shape.own, true);
+            AddOwn(*collider, objectPose * shape.offset);
         } else {
             inside.compound.addChildShape(shape.offset, shape.bullet.get());
             shape.local = shape.offset;
@@ -211,10 +215,8 @@ void Physics::World::Move(Rigidbody& body, Vec3 position, Quat rotation) {
     world.updateSingleAabb(&bullet);
     for (Collider* collider : inside.colliders) {
         Collider::Shape& shape = collider->Internal();
-        if (shape.own) {
-            shape.own->setWorldTransform(pose * shape.offset);
-            world.updateSingleAabb(shape.own.get());
-        }
+        if (shape.own)
+            PlaceOwn(shape, pose * shape.offset);
     }
 }
 

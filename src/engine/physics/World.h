@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -31,6 +32,10 @@ inline Quat FromBullet(const btQuaternion& q) {
     return {q.w(), q.x(), q.y(), q.z()};
 }
 
+/// What the world's arrays hold before they must grow: bodies, and pairs of things in contact.
+inline constexpr int RESERVED_BODIES = 256;
+inline constexpr int RESERVED_CONTACTS = 1024;
+
 /// What a Bullet collision object's user index says its user pointer is.
 enum class Carrier { Collider = 1, Body = 2 };
 
@@ -39,12 +44,30 @@ enum class Carrier { Collider = 1, Body = 2 };
 class LayerDispatcher final : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration& configuration, const std::array<std::uint32_t, 32>& collides)
-        : btCollisionDispatcher(&configuration), _collides(collides) {}
+        : btCollisionDispatcher(&configuration), _collides(collides) {
+        m_manifoldsPtr.reserve(RESERVED_CONTACTS);
+    }
 
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
 
 private:
     const std::array<std::uint32_t, 32>& _collides;
+};
+
+/// The solver with its pools made large enough up front for any tank of the game, so that a step allocates nothing
+/// when sharks meet more things at once than they did before.
+class ReservedSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    ReservedSolver();
+};
+
+/// Looks for contacts without bringing every moving object's bounds up to date first: the world does that after each
+/// step, and each move between steps, so that queries see the poses.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void performDiscreteCollisionDetection() override;
 };
 
 struct Collider::Shape {
@@ -68,6 +91,8 @@ struct Collider::Shape {
     btCollisionObject* carrier = nullptr;
     /// A static collider's own object, or that of a trigger on a body.
     std::unique_ptr<btCollisionObject> own;
+    /// Whether `own` is one of the world's triggers rather than in the broadphase.
+    bool isListed = false;
     Rigidbody* body = nullptr;
 
     /// Makes the Bullet shape at this world scale.
@@ -108,8 +133,8 @@ struct Physics::World {
     /// Puts an enabled collider in the world: on its body when it has one, else as a static shape.
     void Attach(Collider& collider);
     void Detach(Collider& collider);
-    /// Moves a static collider to its object's pose.
-    void Place(Collider& collider);
+    /// Moves a static collider to its object's pose; `scale`, its object's world scale, is the one it was built at.
+    void Place(Collider& collider, Vec3 scale);
     /// Puts a body in the world with the colliders that are waiting for it.
     void Enter(Rigidbody& body);
     void Leave(Rigidbody& body);
@@ -120,6 +145,11 @@ struct Physics::World {
     /// Sets the object's transform and notes what it set.
     static void Show(Rigidbody& body, Vec3 position, Quat rotation);
 
+    /// Gives a collider an object of its own at that pose: in the broadphase, or among the triggers.
+    void AddOwn(Collider& collider, const btTransform& pose);
+    void RemoveOwn(Collider& collider);
+    void PlaceOwn(Collider::Shape& shape, const btTransform& pose);
+
     /// Has Bullet allocate through the program's `new`, before anything of it is made.
     struct Allocation {
         Allocation();
@@ -129,9 +159,12 @@ struct Physics::World {
     btDefaultCollisionConfiguration configuration;
     LayerDispatcher dispatcher{configuration, collides};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    ReservedSolver solver;
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<Rigidbody*> bodies;
+    /// Triggers pair with nothing, as they push nothing, and are found only by queries, which look through them one
+    /// by one. Out of the broadphase, a trigger that moves costs no update of its trees.
+    std::vector<Collider*> triggers;
     /// Kept between box queries of the broadphase, which would otherwise allocate one each time.
     btNodeStack queryStack;
 };

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -18,7 +19,7 @@ void DescribeAttribute(GLuint location, int components, std::size_t offset) {
 } // namespace
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : _vertices(std::move(vertices)), _indices(std::move(indices)) {
+    : _vertices(std::move(vertices)), _indices(std::move(indices)), _indexCount(static_cast<int>(_indices.size())) {
     if (_vertices.empty())
         return;
     _bounds = {_vertices.front().position, _vertices.front().position};
@@ -38,6 +39,9 @@ void Mesh::Bind() const {
         glBindVertexArray(_vertexArray);
         return;
     }
+    if (_uploaded)
+        throw std::logic_error("A mesh is drawn by the renderer that it was uploaded to, and no other");
+    _uploaded = true;
     _uploadedTo = Renderer::Current();
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(2, _buffers);
@@ -51,6 +55,8 @@ void Mesh::Bind() const {
     DescribeAttribute(UV, 2, offsetof(Vertex, uv));
     DescribeAttribute(COLOR, 4, offsetof(Vertex, color));
     DescribeAttribute(EXTRA, 4, offsetof(Vertex, extra));
+    _vertices = {};
+    _indices = {};
 }
 
 } // namespace Engine

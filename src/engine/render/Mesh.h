@@ -20,8 +20,9 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
 };
 
-/// Triangles in the mesh's own space. It goes to the graphics card when it is first drawn, and may outlive the
-/// renderer. Building one needs no GL context, so meshes can be made and checked in tests.
+/// Triangles in the mesh's own space. It goes to the graphics card when it is first drawn, which then holds the only
+/// copy: a mesh is drawn by one renderer in its life. Building one needs no GL context, so meshes can be made and
+/// checked in tests.
 class Mesh {
 public:
     struct Vertex {
@@ -41,12 +42,15 @@ public:
     Mesh& operator=(const Mesh&) = delete;
     ~Mesh();
 
+    /// Empty once the mesh has been drawn.
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
-    int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    int IndexCount() const { return _indexCount; }
+    int TriangleCount() const { return _indexCount / 3; }
     const Engine::Bounds& Bounds() const { return _bounds; }
 
-    /// Binds the vertex array, uploading it first. Needs the GL context.
+    /// Binds the vertex array, uploading it first. Needs the GL context, and throws `std::logic_error` in a renderer
+    /// other than the one that it was uploaded to.
     void Bind() const;
 
     /// The vertex array's attribute locations; the instance attributes are the renderers' to set.
@@ -62,9 +66,12 @@ public:
     };
 
 private:
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    // Freed once uploaded.
+    mutable std::vector<Vertex> _vertices;
+    mutable std::vector<std::uint32_t> _indices;
+    int _indexCount;
     Engine::Bounds _bounds;
+    mutable bool _uploaded = false;
     mutable Ref<Renderer> _uploadedTo;
     mutable unsigned _vertexArray = 0;
     mutable unsigned _buffers[2] = {};

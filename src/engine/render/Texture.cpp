@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -33,6 +34,8 @@ void Texture::Bind() const {
         glBindTexture(GL_TEXTURE_2D, _name);
         return;
     }
+    if (_picture.pixels.empty() && _picture.size.width > 0)
+        throw std::logic_error("A texture without its pixels is drawn by the renderer that it was uploaded to only");
     _uploadedTo = Renderer::Current();
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
@@ -43,6 +46,8 @@ void Texture::Bind() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenerateMipmap(GL_TEXTURE_2D);
+    if (_options.dropPixelsOnUpload)
+        _picture.pixels = {};
 }
 
 } // namespace Engine

@@ -11,6 +11,12 @@ namespace Engine {
 class Renderer;
 
 /// A picture that can be drawn. It goes to the graphics card when it is first bound, and may outlive the renderer.
+struct TextureOptions {
+    /// Frees the pixels once they are uploaded, for a texture that nothing reads back. Its picture keeps its size; it
+    /// is drawn by one renderer in its life.
+    bool dropPixelsOnUpload = false;
+};
+
 class Texture {
 public:
     static constexpr std::string_view FILE_EXTENSION = ".png";
@@ -19,18 +25,20 @@ public:
 
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
-    explicit Texture(Bitmap picture) : _picture(std::move(picture)) {}
+    explicit Texture(Bitmap picture, TextureOptions options = {}) : _picture(std::move(picture)), _options(options) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
     const Bitmap& Picture() const { return _picture; }
 
-    /// Shaders read it with premultiplied alpha, and with v = 0 at its top.
+    /// Shaders read it with premultiplied alpha, and with v = 0 at its top. Throws `std::logic_error` where its pixels
+    /// were dropped in another renderer.
     void Bind() const;
 
 private:
-    Bitmap _picture;
+    mutable Bitmap _picture;
+    TextureOptions _options;
     mutable Ref<Renderer> _uploadedTo;
     mutable unsigned _name = 0;
 };

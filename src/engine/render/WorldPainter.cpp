@@ -164,7 +164,7 @@ WorldPainter::~WorldPainter() {
 }
 
 WorldPainter::Shader& WorldPainter::ShaderFor(int variant) {
-    std::unique_ptr<Shader>& shader = (*_shaders)[static_cast<std::size_t>(variant)];
+    std::unique_ptr<Shader>& shader = _shaders[static_cast<std::size_t>(variant)];
     if (!shader)
         shader = std::make_unique<Shader>(variant, _features);
     return *shader;
@@ -213,15 +213,20 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     const Transform& eye = camera.Object().Transform();
     const Vec3 sunDirection = glm::normalize(water.sunDirection);
     const bool shadows = pipeline.shadows && pipeline.shadowResolution > 0;
-    _features = {.shadows = shadows,
-                 .causticLayers = pipeline.caustics ? std::clamp(pipeline.causticLayers, 1, 2) : 0,
-                 .fogRipples = pipeline.fogRipples};
-    _shaders = &_shaderSets[_features];
+    const Features features{.shadows = shadows,
+                            .causticLayers = pipeline.caustics ? std::clamp(pipeline.causticLayers, 1, 2) : 0,
+                            .fogRipples = pipeline.fogRipples};
+    if (_features != features) {
+        // Built programs hold a good deal of memory on a software renderer, and the quality seldom changes.
+        _shaders = {};
+        _features = features;
+    }
     // All at once, as the first scene with a camera starts or the quality changes, rather than a hitch whenever a kind
-    // first comes into view.
-    if (!_shaders->front())
+    // first comes into view; but not those that the pipeline never draws, which cost memory.
+    if (!_shaders.front())
         for (int variant = 0; variant < VARIANT_COUNT; ++variant)
-            ShaderFor(variant);
+            if ((variant != SHAFT || pipeline.lightShafts) && (variant < SHADOW_LIT || shadows))
+                ShaderFor(variant);
     if (shadows)
         PrepareShadowMap(pipeline.shadowResolution);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -519,7 +524,7 @@ void WorldPainter::DrawItem(const Item& item, int variant, FrameStats& stats) {
     }
 
     item.mesh->Bind();
-    const auto indexCount = static_cast<GLsizei>(item.mesh->Indices().size());
+    const GLsizei indexCount = item.mesh->IndexCount();
     if (item.instanceCount == 0) {
         SetInstanceAttributes(std::nullopt);
         glVertexAttrib4f(Mesh::INSTANCE_PLACE, 0, 0, 0, 1);

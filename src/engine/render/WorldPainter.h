@@ -6,7 +6,6 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -95,10 +94,8 @@ private:
     void DrawItem(const Item& item, int variant, FrameStats& stats);
     void PrepareShadowMap(int resolution);
 
-    using ShaderSet = std::array<std::unique_ptr<Shader>, VARIANT_COUNT>;
-    /// Each set that a pipeline has needed, kept for when it is back; `_shaders` is the one in force.
-    std::map<Features, ShaderSet> _shaderSets;
-    ShaderSet* _shaders = nullptr;
+    /// Built with `_features`.
+    std::array<std::unique_ptr<Shader>, VARIANT_COUNT> _shaders;
     Features _features;
     unsigned _frameBuffer = 0;
     unsigned _instanceBuffer = 0;

@@ -69,7 +69,8 @@ SpriteAtlas::SpriteAtlas(std::span<const Source> sources) {
         areas.push_back({{left, side - top - size.height}, {left + size.width, side - top}});
     }
 
-    const auto texture = std::make_shared<Texture>(std::move(sheet));
+    // Nothing reads the sheet back: the graphics card keeps the only copy.
+    const auto texture = std::make_shared<Texture>(std::move(sheet), TextureOptions{.dropPixelsOnUpload = true});
     for (std::size_t i = 0; i < sources.size(); ++i)
         _sprites[sources[i].name] = std::make_shared<Sprite>(texture, areas[i], sources[i].border);
 }

@@ -56,7 +56,13 @@ void SharkFocusView::UpdateSize(float size) {
 }
 
 void SharkFocusView::HideUI() {
+    _isHidden = true;
     _canvasGroup.SetAlpha(0);
+}
+
+void SharkFocusView::OnLateUpdate() {
+    if (_isHidden)
+        _canvasGroup.SetAlpha(0);
 }
 
 void SharkFocusView::UpdateButton(bool enabled) {

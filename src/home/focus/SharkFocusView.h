@@ -43,12 +43,15 @@ public:
     void UpdateWeight(float weight);
     /// Metres.
     void UpdateSize(float size);
+    /// For good: the close animation does not bring it back.
     void HideUI();
     void UpdateButton(bool enabled);
     void UpdateBottomUI(bool visible);
 
 private:
     void OnCreate() override;
+    /// After the animator, whose close animation starts from the open one's pose.
+    void OnLateUpdate() override;
 
     Label& _sharkName;
     Label& _weight;
@@ -58,6 +61,7 @@ private:
     SafeButton& _nextButton;
     Engine::CanvasGroup& _canvasGroup;
     SafeButton& _cameraButton;
+    bool _isHidden = false;
 };
 
 } // namespace Vantor

@@ -1,8 +1,8 @@
 #include "engine/core/Object.h"
-#include "engine/physics/Allocations.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "play/Allocations.h"
 #include "support/GameTest.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -216,6 +216,62 @@ TEST_F(PhysicsTest, ACollidersLeavesTheQueriesWhenDisabledDeactivatedOrDestroyed
     EXPECT_THAT(Overlapping({2, 0, 0}, 3), ElementsAre("holder"));
 }
 
+TEST_F(PhysicsTest, ALoneTriggerIsFoundWhereItWasLastPutAndBoundsFindCandidates) {
+    Object& wall = Box({0, 0, 4}, {1, 1, 1});
+    wall.SetName("wall");
+    Box({20, 0, 0}, {1, 1, 1}, 3).SetName("far");
+    Object& fish = NewObject("fish");
+    fish.SetLayer(2);
+    fish.Transform().SetPosition({0, 0, 8});
+    auto& sphere = fish.Add<SphereCollider>(Vec3(0), 0.5f);
+    sphere.SetTrigger(true);
+    Step();
+
+    const auto candidates = [](Vec3 min, Vec3 max, std::uint32_t mask) {
+        std::array<Collider*, 8> found{};
+        const int count = Physics::OverlapBoundsNonAlloc(min, max, found, mask);
+        std::vector<std::string> names;
+        for (int index = 0; index < count; ++index)
+            names.push_back(found[index]->Object().Name());
+        return names;
+    };
+    EXPECT_THAT(candidates({-1, -1, 3}, {1, 1, 9}, ALL), UnorderedElementsAre("wall", "fish"));
+    EXPECT_THAT(candidates({-1, -1, 3}, {1, 1, 9}, 1u << 2), ElementsAre("fish"));
+    EXPECT_THAT(candidates({19, -1, -1}, {21, 1, 1}, ALL), ElementsAre("far"));
+    EXPECT_THAT(candidates({5, 5, 5}, {6, 6, 6}, ALL), IsEmpty());
+    EXPECT_THAT(candidates({1, 1, 9}, {-1, -1, 3}, ALL), IsEmpty()) << "an empty box";
+
+    RaycastHit hit;
+    ASSERT_TRUE(wall.Get<BoxCollider>().Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-5f);
+    EXPECT_EQ(hit.collider, &wall.Get<BoxCollider>());
+    EXPECT_FALSE(wall.Get<BoxCollider>().Raycast({0, 0, 0}, {0, 0, 1}, 3, hit)) << "too short";
+    EXPECT_FALSE(wall.Get<BoxCollider>().Raycast({0, 0, 4}, {0, 0, 1}, 100, hit)) << "from inside";
+    EXPECT_TRUE(sphere.OverlapsSphere({0, 0, 9}, 0.6f));
+    EXPECT_FALSE(sphere.OverlapsSphere({0, 0, 9.2f}, 0.6f));
+
+    std::array<RaycastHit, 4> hits{};
+    ASSERT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, hits, 100, ALL), 2);
+    EXPECT_EQ(hits[1].collider, &sphere);
+    EXPECT_NEAR(hits[1].distance, 7.5f, 1e-5f);
+
+    // It stays where it was put until it is put again.
+    fish.Transform().SetPosition({5, 0, 8});
+    Step();
+    EXPECT_THAT(Overlapping({0, 0, 8}, 0.1f), ElementsAre("fish"));
+    sphere.SyncTransform();
+    EXPECT_THAT(Overlapping({0, 0, 8}, 0.1f), IsEmpty());
+    EXPECT_THAT(Overlapping({5, 0, 8}, 0.1f), ElementsAre("fish"));
+
+    sphere.SetTrigger(false);
+    EXPECT_THAT(Overlapping({5, 0, 8}, 0.1f), ElementsAre("fish")) << "as a static shape";
+    fish.SetActive(false);
+    EXPECT_THAT(Overlapping({5, 0, 8}, 0.1f), IsEmpty());
+    sphere.SetTrigger(true);
+    fish.SetActive(true);
+    EXPECT_THAT(candidates({4, -1, 7}, {6, 1, 9}, ALL), ElementsAre("fish"));
+}
+
 TEST_F(PhysicsTest, APartMovesWithItsBodyAndATriggerPushesNothing) {
     Box({0, 0, 0}, {10, 1, 10});
     Rigidbody& body = Ball({0, 3, 0}, {.freezeRotation = true});
@@ -274,7 +330,7 @@ TEST_F(PhysicsTest, TheObjectIsDrawnBetweenStepsAndGameCodeMeetsTheRealPose) {
 }
 
 TEST_F(PhysicsTest, AStepOfCastingBodiesAllocatesNothingOnceTheyHaveMet) {
-    if (Tests::AllocationCount() < 0)
+    if (Play::AllocationCount() < 0)
         GTEST_SKIP() << "Allocations are not counted under AddressSanitizer";
     Box({0, 0, 0}, {20, 1, 20});
     std::vector<Rigidbody*> bodies;
@@ -294,10 +350,10 @@ TEST_F(PhysicsTest, AStepOfCastingBodiesAllocatesNothingOnceTheyHaveMet) {
     };
     for (int index = 0; index < 200; ++index)
         step();
-    const std::int64_t before = Tests::AllocationCount();
+    const std::int64_t before = Play::AllocationCount();
     for (int index = 0; index < 100; ++index)
         step();
-    EXPECT_EQ(Tests::AllocationCount() - before, 0);
+    EXPECT_EQ(Play::AllocationCount() - before, 0);
 }
 
 } // namespace

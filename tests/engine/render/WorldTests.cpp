@@ -73,8 +73,12 @@ TEST_F(WorldTest, RaysAndScreenPointsAreInverse) {
 TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistance) {
     const auto material = std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}});
     const Bitmap empty = Draw();
-    Object& box = Place(Box(Vec3(2)), material, {2, 3, 8});
+    const auto mesh = Box(Vec3(2));
+    Object& box = Place(mesh, material, {2, 3, 8});
     const Bitmap near = Draw();
+    // The graphics card keeps the only copy, and the box goes on being drawn from it below.
+    EXPECT_TRUE(mesh->Vertices().empty() && mesh->Indices().empty());
+    EXPECT_EQ(mesh->TriangleCount(), 12);
 
     const Vec2 centre = Vec2(camera.WorldToScreenPoint({2, 3, 8}));
     const Vec2 aside = Vec2(camera.WorldToScreenPoint({-2, 3, 8}));
