@@ -26,7 +26,8 @@ void BuildLauncher(Object& root) {
     MakeRootCanvas(root, 0);
     AddOpenWater(root);
     AddEmblem(root);
-    root.Add<Launcher>();
+    // The loading view that follows shows the same emblem over the same water: the launcher need not wait for it.
+    root.Add<Launcher>(0.0f);
 }
 
 /// A window's width turns the view by about a quarter of a turn, whatever the screen.
