@@ -10,6 +10,14 @@ add_compile_options(-Wno-missing-field-initializers)
 # The game's single-precision rules must give the same answer on every machine.
 add_compile_options(-ffp-contract=off)
 
+option(KORRINO_FUZZ "Build the fuzz targets of fuzz/, which need clang and libFuzzer" OFF)
+if(KORRINO_FUZZ)
+    # Clang 14 cannot emit the function check for code that libFuzzer instruments; the targets add that themselves.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all -g1
+                        -Wno-unknown-warning-option)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 option(KORRINO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(KORRINO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -18,7 +18,6 @@
 #include "content/screens/ShopScreens.h"
 #include "content/screens/TutorialScreens.h"
 #include "content/sharks/SharkTemplates.h"
-#include "data/master/MasterData.h"
 #include "data/user/UserData.h"
 #include "engine/core/Scenes.h"
 #include "framework/core/Layer.h"
@@ -28,21 +27,21 @@
 namespace Vantor {
 namespace {
 
-/// The species that Home shows first: those of the current tank, or, for a new player, the first of the table, which
-/// is the one that a new player starts with.
-std::vector<SharkType> SpeciesOfTheFirstTank() {
-    UserData& data = UserData::Instance();
+/// What Home shows first: the tutorial's open sea and its sharks for a new player, else the current tank.
+struct FirstTank {
+    std::string area;
     std::vector<SharkType> species;
-    if (!data.Tutorial().IsFinished()) {
-        if (const auto all = MasterData::SharkMaster().All(); !all.empty())
-            species.push_back(all.front()->SharkType());
-        return species;
-    }
+};
+
+FirstTank FirstTankOf(UserData& data) {
+    if (!data.Tutorial().IsFinished())
+        return {"tutorial", TutorialSpecies()};
+    FirstTank tank{std::to_string(data.CurrentAreaIndex()), {}};
     if (const UserAreaData* area = data.GetCurrentArea())
         for (const std::shared_ptr<UserSharkData>& shark : area->Sharks())
-            if (std::ranges::find(species, shark->SharkType()) == species.end())
-                species.push_back(shark->SharkType());
-    return species;
+            if (std::ranges::find(tank.species, shark->SharkType()) == tank.species.end())
+                tank.species.push_back(shark->SharkType());
+    return tank;
 }
 
 } // namespace
@@ -74,8 +73,9 @@ void StartGame() {
     AppInitializer::OnInitializeBeforeSceneLoad();
     // The first tank's sharks and floor take longer to make than the launcher and the first scene change last, so
     // they are made meanwhile.
-    PrepareSharkModels(SpeciesOfTheFirstTank());
-    PrepareArea(std::to_string(UserData::Instance().CurrentAreaIndex()));
+    const FirstTank first = FirstTankOf(UserData::Instance());
+    PrepareSharkModels(first.species);
+    PrepareArea(first.area);
     Engine::Scenes::Load("Launcher");
     AppInitializer::OnInitializeAfterSceneLoad();
 }

@@ -3,7 +3,6 @@
 #include "ads/VideoRewardButton.h"
 #include "app/LocalNotificationRegistrar.h"
 #include "data/RemoteConfig.h"
-#include "data/master/MasterData.h"
 #include "data/user/UserData.h"
 #include "engine/core/Format.h"
 #include "engine/services/Application.h"

@@ -25,7 +25,7 @@ class Reminders : public Tests::GameTest {
 protected:
     Reminders() {
         StartGame();
-        Wait(1);
+        Wait(0.3); // Not yet at Home, which finishes a new player's tutorial in its place.
     }
 
     static UserData& User() { return UserData::Instance(); }

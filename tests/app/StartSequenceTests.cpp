@@ -1,3 +1,4 @@
+#include "app/Launcher.h"
 #include "app/LocalNotificationRegistrar.h"
 #include "content/Game.h"
 #include "content/Quality.h"
@@ -58,17 +59,22 @@ TEST_F(StartSequence, AQualityThatTheManagerDoesNotKnowLeavesTheEnginesOwn) {
     EXPECT_EQ(UserData::Instance().Setting().GraphicsQualityType(), GraphicsQualityType{7});
 }
 
-TEST_F(StartSequence, TheLauncherMovesOnToHomeAQuarterOfASecondAfterItStarts) {
+TEST_F(StartSequence, TheGamesLauncherMovesOnAtOnceAndALauncherOfItsOwnAfterAQuarterOfASecond) {
     const auto isLoading = [] { return Engine::Stage::Root().FindByName("SceneLoadingView") != nullptr; };
     StartGame();
-    Step();
+    Step(2);
     EXPECT_EQ(Engine::Scenes::CurrentName(), "Launcher");
+    EXPECT_TRUE(isLoading()) << "the loading view looks as the launcher does, so it need not wait";
+    Wait(1.5);
+    ASSERT_EQ(Engine::Scenes::CurrentName(), "Home");
+    ASSERT_FALSE(isLoading());
+
+    NewObject("launcher").Add<Launcher>();
+    Step();
     Wait(0.22);
     EXPECT_FALSE(isLoading());
     Wait(0.05);
     EXPECT_TRUE(isLoading()) << "the move to Home has begun";
-    Wait(1.5);
-    EXPECT_EQ(Engine::Scenes::CurrentName(), "Home");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "content/kit/Sheet.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/VirtualCamera.h"
 #include "engine/services/Device.h"
@@ -190,6 +191,22 @@ TEST_F(SharkFocus, TwoFingersOnTheSharkStartOneBite) {
         Run("wait 0.8");
     }
     EXPECT_EQ(bites, 3);
+}
+
+TEST_F(SharkFocus, ABiteWithoutAnAnimationWaitsForItsSharkAndThenEndsAtOnce) {
+    Stock({BullShark});
+    const Template instant("Instant", [](Object& root) {
+        MakeScreen(root);
+        root.Add<BittenView>(WindowView::Wiring{});
+        root.Add<BittenPresenter>();
+        root.Add<BittenWindow>();
+    });
+    auto& bite = static_cast<BittenWindow&>(Stack().PushTemplate(instant));
+    EXPECT_TRUE(Stack().CanvasExists(&bite)) << "it has opened, but has no shark to let go of yet";
+    bite.Initialize(Shark(0));
+    EXPECT_FALSE(Stack().CanvasExists(&bite));
+    EXPECT_NE(dynamic_cast<SharkStateWander*>(Shark(0).CurrentState()), nullptr);
+    Run("until Home");
 }
 
 struct Timid {

@@ -25,10 +25,11 @@ TEST_F(TutorialSharks, StandStillExactlyWhereTheirMarkersAre) {
         Engine::Template::Load(ResourcePath::TUTORIAL_UNIT_LOCATOR).Instantiate().Get<TutorialUnitLocator>();
     locator.SpawnSharks(records);
 
-    // Home had made the view of the bought shark before.
-    const std::vector sharks(GameService::SharkManager().Sharks().end() - std::ssize(locator.Locations()),
-                             GameService::SharkManager().Sharks().end());
     ASSERT_EQ(records.Sharks().size(), locator.Locations().size()) << "every place gets its shark";
+    // Home had made the view of the player's own shark before.
+    const auto& all = GameService::SharkManager().Sharks();
+    ASSERT_EQ(all.size(), locator.Locations().size() + 1);
+    const std::vector sharks(all.begin() + 1, all.end());
     EXPECT_TRUE(
         std::ranges::any_of(sharks, [](const auto& shark) { return shark->SharkType() == SharkType::Megalodon; }));
 

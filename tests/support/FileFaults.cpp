@@ -1,6 +1,8 @@
 #include "support/FileFaults.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +17,8 @@ bool IsSpoilt(const char* call) {
     if (!planInForce)
         return false;
     calls.emplace_back(call);
-    return std::ssize(calls) - 1 == planInForce->call;
+    const std::ptrdiff_t index = std::ssize(calls) - 1;
+    return index == planInForce->call || (planInForce->lasts && planInForce->call >= 0 && index > planInForce->call);
 }
 
 int Spoil() {
@@ -46,6 +49,7 @@ extern "C" {
 ssize_t __real_write(int file, const void* bytes, size_t count);
 int __real_fsync(int file);
 int __real_rename(const char* from, const char* to);
+int __real_open(const char* file, int flags, ...);
 
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
     if (!IsSpoilt("write"))
@@ -62,6 +66,21 @@ int __wrap_fsync(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return IsSpoilt("rename") ? Spoil() : __real_rename(from, to);
+}
+
+int __wrap_open(const char* file, int flags, ...) {
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (planInForce && planInForce->isReadOnly && (flags & (O_WRONLY | O_RDWR | O_CREAT))) {
+        errno = EROFS;
+        return -1;
+    }
+    return __real_open(file, flags, mode);
 }
 }
 

@@ -5,7 +5,7 @@
 
 namespace Tests {
 
-/// While one exists, it counts the calls of write, fsync and rename, and spoils one of them.
+/// While one exists, it counts the calls of write, fsync and rename, and spoils one of them or all from one on.
 class FileFaults {
 public:
     enum class Effect {
@@ -21,6 +21,10 @@ public:
         int call = -1;
         Effect effect = Effect::Fail;
         int errorNumber = 0;
+        /// Every call from `call` on fails, as on a full disk.
+        bool lasts = false;
+        /// Opening a file for writing fails with EROFS, and is not counted.
+        bool isReadOnly = false;
     };
 
     explicit FileFaults(Plan plan);

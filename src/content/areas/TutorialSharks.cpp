@@ -7,6 +7,8 @@
 #include "home/tutorial/TutorialUnitLocator.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 namespace Vantor {
@@ -50,6 +52,14 @@ void BuildTutorialUnitLocator(Object& root) {
 }
 
 } // namespace
+
+std::vector<SharkType> TutorialSpecies() {
+    std::vector<SharkType> species;
+    for (const Pose& pose : POSES)
+        if (std::ranges::find(species, pose.type) == species.end())
+            species.push_back(pose.type);
+    return species;
+}
 
 void RegisterTutorialSharks() {
     Template::Register(ResourcePath::TUTORIAL_UNIT_LOCATOR, BuildTutorialUnitLocator);

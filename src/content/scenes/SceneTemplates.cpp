@@ -7,6 +7,7 @@
 #include "content/scenes/HomeWorld.h"
 #include "content/scenes/SceneParts.h"
 #include "content/screens/Hud.h"
+#include "content/screens/ShopIcons.h"
 #include "engine/core/Scenes.h"
 #include "engine/services/Application.h"
 #include "framework/core/ResourcePath.h"
@@ -25,7 +26,8 @@ void BuildLauncher(Object& root) {
     MakeRootCanvas(root, 0);
     AddOpenWater(root);
     AddEmblem(root);
-    root.Add<Launcher>();
+    // The loading view that follows shows the same emblem over the same water: the launcher need not wait for it.
+    root.Add<Launcher>(0.0f);
 }
 
 /// A window's width turns the view by about a quarter of a turn, whatever the screen.
@@ -45,6 +47,7 @@ void BuildHome(Object& root) {
     HomeView& hud = AddHud(root);
     root.Add<HomePresenter>(HomePresenter::Wiring{
         .scene = AddScreenStack(root), .view = hud, .worldCamera = cameras.WorldCamera(), .screenInput = input});
+    root.Add<ShopIcons::SharkIconWarmUp>();
 }
 
 void BuildLoadingView(Object& root) {

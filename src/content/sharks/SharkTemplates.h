@@ -17,6 +17,9 @@ void BuildShark(Engine::Object& root, SharkType type);
 /// them made; a species that is made or under way is left alone. A model that fails to be made fails that build.
 void PrepareSharkModels(const std::vector<SharkType>& types);
 
+/// Whether the species' template builds without waiting for its model: made already, or made on its thread.
+bool IsSharkModelReady(SharkType type);
+
 /// Makes the eight shark templates loadable under `ResourcePath::SHARK_ROOT` and the species' number.
 void RegisterSharks();
 

@@ -106,6 +106,14 @@ std::shared_ptr<UserSharkData> UserAreaData::GetNextShark(const std::shared_ptr<
     return ++place == _sharks.end() ? _sharks.front() : *place;
 }
 
+void UserAreaData::KeepSharks(const std::function<bool(const UserSharkData&)>& isKept, int most) {
+    SharkList kept;
+    for (const std::shared_ptr<UserSharkData>& shark : _sharks)
+        if (std::ssize(kept) < most && isKept(*shark))
+            kept.push_back(shark);
+    _sharks = std::move(kept);
+}
+
 void UserAreaData::RemoveSharks(int removeCount) {
     const std::int64_t keepCount = std::ssize(_sharks) - removeCount;
     SharkList survivors;

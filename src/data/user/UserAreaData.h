@@ -2,6 +2,7 @@
 
 #include "data/user/UserSharkData.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     /// Chooses them at random, and leaves the others in a new order.
     void RemoveSharks(int removeCount);
     void RemoveAllSharks() { _sharks.clear(); }
+    /// Keeps, in their order, the first `most` of the sharks that `isKept` accepts.
+    void KeepSharks(const std::function<bool(const UserSharkData&)>& isKept, int most);
 
 private:
     // Points of supply lost since the base time, and saved by plankton. Neither ever falls as time goes on.

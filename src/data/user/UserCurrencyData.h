@@ -3,6 +3,8 @@
 #include "engine/core/Observable.h"
 #include "engine/io/json/JsonFormatter.h"
 
+#include <algorithm>
+
 namespace Vantor {
 
 /// The player's points. A change leaves them within 0 and `MAX_POINT`, and the totals count what really changed.
@@ -24,6 +26,8 @@ public:
     void AddPoint(int point);
     /// Does not refuse: ask `HasPoint` first.
     void ConsumePoint(int point);
+    /// Brings points read from a save within the limits, leaving the totals as they are.
+    void KeepWithinLimits() { _point.SetValue(std::clamp(_point.Value(), 0, MAX_POINT)); }
 
 private:
     /// Gives the change that was made.

@@ -1,6 +1,7 @@
 #include "data/user/UserData.h"
 
 #include "data/RemoteConfig.h"
+#include "data/master/MasterData.h"
 #include "engine/core/Numeric.h"
 #include "engine/services/Application.h"
 #include "platform/AnalyticsManager.h"
@@ -38,6 +39,22 @@ void UserData::EnsureCurrentArea() {
     if (_areas.empty())
         AppendArea(FIRST_AREA_SUPPLY);
     _currentAreaIndex = std::clamp(_currentAreaIndex, 0, AreaCount() - 1);
+}
+
+void UserData::MakePlayable() {
+    _currency.KeepWithinLimits();
+    for (int index = 0; index < AreaCount(); ++index) {
+        UserAreaData& area = *_areas[index];
+        if (area.Sharks().empty())
+            continue;
+        // A species that this version does not know cannot be shown, and no more sharks than the area holds are let
+        // in, since each one swims and is drawn.
+        const std::shared_ptr<const AreaTable> row = MasterData::AreaMaster().Find(index);
+        const SharkMaster& species = MasterData::SharkMaster();
+        area.KeepSharks([&](const UserSharkData& shark) { return species.Exists(static_cast<int>(shark.SharkType())); },
+                        row ? row->MaxUnit() : 0);
+    }
+    EnsureCurrentArea();
 }
 
 void UserData::CheckVersion() {

@@ -73,6 +73,8 @@ private:
     /// Turns a fresh record into a new game.
     void Initialize();
     void EnsureCurrentArea();
+    /// What the game cannot show of a save that was read goes, and the points are brought within their limits.
+    void MakePlayable();
     bool NeedSave(Engine::ByteSpan json, Engine::Md5Digest& jsonHash) const;
 
     bool HasArea(int areaIndex) const { return areaIndex >= 0 && areaIndex < AreaCount(); }

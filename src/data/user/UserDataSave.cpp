@@ -77,7 +77,7 @@ UserData UserData::Load() {
     }
 
     if (isLoaded)
-        data.EnsureCurrentArea();
+        data.MakePlayable();
     else
         data.Initialize();
     data._files = files;

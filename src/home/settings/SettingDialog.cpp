@@ -96,7 +96,9 @@ void SettingPresenter::Initialize() {
     _view.OnChangeSharkBite.Set({this, &SettingPresenter::OnChangeSharkBite});
 
     _view.UpdateChangeSharkBiteText(settings.CanSharkBite());
-    _view.UpdateChangeBGMText(settings.BgmIndex());
+    // The track that Home plays for a saved index out of range.
+    const auto count = static_cast<int>(ResourcePath::Audio::BGM_LIST.size());
+    _view.UpdateChangeBGMText((settings.BgmIndex() % count + count) % count);
     _view.SetMoreAppsAvailable(!Constants::Google::DEVELOPER_URL().empty());
 }
 
