@@ -1,10 +1,13 @@
 #include "content/screens/ShopIcons.h"
 #include "data/master/MasterData.h"
+#include "engine/core/Stage.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Providers.h"
 #include "framework/ui/text/Label.h"
 #include "home/ShopTest.h"
 #include "home/sharkshop/SharkShopDialog.h"
+
+#include <functional>
 
 namespace Vantor {
 namespace {
@@ -31,11 +34,33 @@ protected:
         return shown;
     }
 
-    /// Scrolls the list until the species' row is in view, and gives it.
+    static bool IsIconPending(SharkType type) {
+        return ShopIcons::SharkIcons()->IsPending(fmt::format("shark_icon_{}", static_cast<int>(type)));
+    }
+
+    /// Runs until `done`, or fails after that much game time; the models are made on threads, in real time.
+    void RunUntil(const std::function<bool()>& done, double seconds = 60) {
+        for (int frames = Play::Player::FramesIn(seconds); !done(); --frames) {
+            ASSERT_GT(frames, 0) << "it did not come to pass";
+            Run("wait 0.05");
+        }
+    }
+
+    /// Until the rows in view have their icons, and these have faded in.
+    void AwaitIcons() {
+        RunUntil([] {
+            return std::ranges::none_of(
+                ShownCells(), [](const SharkShopCell* cell) { return IsIconPending(cell->Master()->SharkType()); });
+        });
+        Run("wait 0.3");
+    }
+
+    /// Scrolls the list until the species' row is in view, and gives it once its icon is there.
     SharkShopCell& CellOf(SharkType type) {
         SharkShopScrollAdapter* list = Top().FindAll<SharkShopScrollAdapter>().front();
         list->SetNormalizedPosition(static_cast<int>(type) <= 4 ? 0.0f : 1.0f);
         Run("wait 0.1");
+        AwaitIcons();
         for (SharkShopCell* cell : ShownCells())
             if (cell->Master()->SharkType() == type)
                 return *cell;
@@ -147,8 +172,64 @@ TEST_F(SharkShop, RecycledRowsShowAndSellTheirOwnSpecies) {
     EXPECT_EQ(added[0]->SharkType(), SharkType::WhaleShark);
 }
 
-TEST_F(SharkShop, EachSpeciesIconIsItsOwnModelCutOutOfTheWater) {
-    const auto atlas = ShopIcons::SharkIconAtlas();
+TEST_F(SharkShop, APriceBeyondThePointsLooksOutOfReachBeforeItIsTapped) {
+    SetPoints(1200);
+    OpenShop();
+    const auto outOfReach = [](const SharkShopCell& cell) {
+        return cell.Object().FindByName("outOfReach")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(outOfReach(CellOf(SharkType::TigerShark))) << "exactly the price";
+    EXPECT_FALSE(outOfReach(CellOf(SharkType::BlueShark)));
+    EXPECT_TRUE(outOfReach(CellOf(SharkType::SawShark)));
+    EXPECT_FALSE(outOfReach(CellOf(SharkType::Megalodon))) << "a species that is not for sale shows no price";
+    Run("back\nuntil Home");
+
+    UserData::Instance().AddArea();
+    OpenShop();
+    EXPECT_TRUE(outOfReach(CellOf(SharkType::Megalodon))) << "once it is for sale";
+    EXPECT_FALSE(outOfReach(CellOf(SharkType::BlueShark))) << "a recycled row shows its own";
+}
+
+TEST_F(SharkShop, IconsStillToComeFadeInOnTheirOwnRowsAndStayForTheRun) {
+    OpenShop();
+    // The rows filled as the shop opens, whether their icons were there yet or not.
+    const std::vector<SharkShopCell*> first = ShownCells();
+    ASSERT_GE(first.size(), 3u);
+    AwaitIcons();
+    std::map<SharkType, std::shared_ptr<const Engine::Sprite>> shown;
+    for (const SharkShopCell* cell : first) {
+        SCOPED_TRACE(static_cast<int>(cell->Master()->SharkType()));
+        const auto& icon = cell->Object().FindByName("icon")->Get<Engine::Image>();
+        ASSERT_NE(icon.Sprite(), nullptr) << "the row picks its icon up without being filled again";
+        EXPECT_EQ(icon.Color(), Engine::Color(1)) << "and has faded it in";
+        shown[cell->Master()->SharkType()] = icon.Sprite();
+    }
+    Run("back\nuntil Home");
+
+    OpenShop();
+    for (const SharkShopCell* cell : ShownCells()) {
+        const auto kept = shown.find(cell->Master()->SharkType());
+        if (kept != shown.end()) {
+            EXPECT_EQ(cell->Object().FindByName("icon")->Get<Engine::Image>().Sprite(), kept->second);
+        }
+    }
+}
+
+TEST_F(SharkShop, HomeAtRestDrawsEveryIconAheadOfTheShop) {
+    RunUntil([] {
+        return std::ranges::none_of(MasterData::SharkMaster().All(),
+                                    [](const auto& row) { return IsIconPending(row->SharkType()); });
+    });
+}
+
+TEST_F(SharkShop, EachSpeciesIconIsItsOwnModelCutOutOfTheWaterAndFillsItsPicture) {
+    Engine::Stage::SceneRoot().AddChild("painter").Add<ShopIcons::SharkIconPainter>(
+        ShopIcons::SharkIconPainter::Options{.drawsAhead = true});
+    RunUntil([] {
+        return std::ranges::none_of(MasterData::SharkMaster().All(),
+                                    [](const auto& row) { return IsIconPending(row->SharkType()); });
+    });
+    const auto atlas = ShopIcons::SharkIcons();
     std::vector<std::vector<bool>> silhouettes;
     for (const SharkType type :
          {SharkType::BlueShark, SharkType::HammerHeadShark, SharkType::TigerShark, SharkType::SawShark,
@@ -171,9 +252,11 @@ TEST_F(SharkShop, EachSpeciesIconIsItsOwnModelCutOutOfTheWater) {
                 silhouette.push_back(alpha(x, y) > 0.5f);
         const auto covered = std::ranges::count(silhouette, true);
         EXPECT_GT(covered, std::ssize(silhouette) / 20) << "the shark is drawn";
-        EXPECT_LT(covered, std::ssize(silhouette) / 2) << "the water is cut away";
+        EXPECT_LT(covered, std::ssize(silhouette) * 3 / 4) << "the water is cut away";
         for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
             EXPECT_EQ(alpha(x, y), 0) << "corner " << x << ", " << y;
+        // Of the 320 by 200 pixels that it is drawn in before the water round it is cropped away.
+        EXPECT_TRUE(width > 240 || height > 150) << "the shark fills its picture: " << width << " by " << height;
         for (const auto& other : silhouettes) {
             std::ptrdiff_t differ = 0;
             for (std::size_t pixel = 0; pixel < silhouette.size(); ++pixel)

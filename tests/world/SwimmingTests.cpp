@@ -9,12 +9,15 @@
 #include "engine/core/Stage.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/Layer.h"
+#include "platform/TimeProvider.h"
 #include "play/Allocations.h"
 #include "play/Player.h"
 #include "play/Script.h"
 #include "support/Saves.h"
+#include "world/CameraController.h"
 #include "world/FeedManager.h"
 #include "world/FishSchool.h"
 #include "world/GameService.h"
@@ -43,6 +46,8 @@ struct SwimReport {
     int inside = 0;
     int crossings = 0;
     int aboveSurface = 0;
+    /// Frames in which a shark's body reached within half a metre of the camera.
+    int throughCamera = 0;
     /// Times that a shark stayed within a body length of one spot for `STUCK_SECONDS`.
     int stuck = 0;
     int fishEaten = 0;
@@ -52,6 +57,8 @@ struct SwimReport {
     /// Degrees per second of heading change.
     double meanTurnRate = 0;
     double maxTurnRate = 0;
+    /// Degrees of the steepest climb or dive.
+    double steepest = 0;
 };
 
 struct Tracked {
@@ -80,9 +87,16 @@ protected:
         Play::RunScript(player, lines);
     }
 
-    /// Fills the area with `newborns` and `adults` of every species in turn and lets them swim.
-    SwimReport Swim(Play::Player& player, int area, int newborns, int adults, double minutes) {
-        Run(player, fmt::format("area {}\nstock {}\nstock {} 120\nwait 1\n", area, newborns, adults));
+    /// Fills the area with `newborns` of every species in turn, from the first, and `adults` of every species in turn
+    /// from `firstAdult` on, and lets them swim.
+    SwimReport Swim(Play::Player& player, int area, int newborns, int adults, std::size_t firstAdult, double minutes) {
+        Run(player, fmt::format("area {}\nstock {}\n", area, newborns));
+        const auto species = MasterData::SharkMaster().All();
+        const UnixTime born = TimeProvider::UnixTimeNow() - 120 * 86'400;
+        for (int adult = 0; adult < adults; ++adult)
+            UserData::Instance().GetCurrentArea()->AddShark(*species[(firstAdult + adult) % species.size()], born,
+                                                            fmt::format("adult {}", adult + 1));
+        Run(player, "stock 0\nwait 1\n");
         const auto solid = static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle());
         const float surface = GameService::WaterSurfaceY();
         const int fishBefore = GameService::FeedManager().Fishes().WantedCount();
@@ -97,12 +111,16 @@ protected:
 
         std::array<Engine::RaycastHit, 1> hit{};
         std::array<Engine::Collider*, 1> overlap{};
+        const Engine::Transform& camera = GameService::CameraController().WorldCamera().Transform();
         const int frames = Play::Player::FramesIn(minutes * 60);
         const double frameSeconds = 1.0 / 60;
         double samples = 0;
         for (int frame = 0; frame < frames; ++frame) {
             player.Step();
             const double now = frame * frameSeconds;
+            if (Engine::Physics::OverlapSphereNonAlloc(camera.Position(), 0.5f, overlap,
+                                                       static_cast<std::uint32_t>(LayerMask::Unit())) > 0)
+                ++report.throughCamera;
             for (Tracked& shark : sharks) {
                 const SharkView& view = *shark.view;
                 const Vec3 at = view.Transform().Position();
@@ -136,6 +154,8 @@ protected:
                 const float turn =
                     glm::degrees(std::acos(std::clamp(glm::dot(forward, shark.lastForward), -1.0f, 1.0f))) /
                     static_cast<float>(frameSeconds);
+                report.steepest = std::max(
+                    report.steepest, double{glm::degrees(std::asin(std::clamp(std::abs(forward.y), 0.0f, 1.0f)))});
                 report.meanTurnRate += turn;
                 report.maxTurnRate = std::max(report.maxTurnRate, double{turn});
                 report.idleFraction += view.Animator().Float(SharkView::AnimationKey::MOVE_SPEED) == 0 ? 1 : 0;
@@ -156,11 +176,13 @@ protected:
 
     static void Print(int area, std::uint32_t seed, double minutes, const SwimReport& report) {
         std::printf("area %d seed %u, %.0f min: %d sharks, %d not finite, %d inside, %d crossings, %d above the "
-                    "surface, %d stuck, %d fish eaten, idle %.1f %%, speed %.2f of their own, turning %.1f deg/s "
-                    "(at most %.0f)\n",
+                    "surface, %d through the camera, %d stuck, %d fish eaten, idle %.1f %%, speed %.2f of their own, "
+                    "turning %.1f deg/s "
+                    "(at most %.0f), steepest %.0f deg\n",
                     area, seed, minutes, report.sharks, report.notFinite, report.inside, report.crossings,
-                    report.aboveSurface, report.stuck, report.fishEaten, 100 * report.idleFraction,
-                    report.speedFraction, report.meanTurnRate, report.maxTurnRate);
+                    report.aboveSurface, report.throughCamera, report.stuck, report.fishEaten,
+                    100 * report.idleFraction, report.speedFraction, report.meanTurnRate, report.maxTurnRate,
+                    report.steepest);
     }
 
     static void ExpectGliding(const SwimReport& report) {
@@ -169,6 +191,7 @@ protected:
         EXPECT_EQ(report.inside, 0) << "centres inside the ground or rock";
         EXPECT_EQ(report.crossings, 0) << "moves through the ground or rock";
         EXPECT_EQ(report.aboveSurface, 0);
+        EXPECT_EQ(report.throughCamera, 0);
         EXPECT_EQ(report.stuck, 0);
         EXPECT_GT(report.fishEaten, 0);
     }
@@ -182,7 +205,7 @@ TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
     const auto player = Start(SEED);
     // More than the lagoon holds, so that the school meets a mouth or two in a short run: two newborns of each
     // species. The adults, which the boxes hold less easily, are left to the long run.
-    const SwimReport report = Swim(*player, 0, 16, 0, MINUTES);
+    const SwimReport report = Swim(*player, 0, 16, 0, 0, MINUTES);
     Print(0, SEED, MINUTES, report);
     ExpectGliding(report);
 }
@@ -222,8 +245,13 @@ TEST_F(Swimming, SharksGlideInEveryAreaForHalfAnHour) {
     constexpr double MINUTES = 30;
     const auto seed = static_cast<std::uint32_t>(std::strtoul(seedText, nullptr, 10));
     const auto player = Start(seed);
+    // The adults go on through the species from one area to the next, so that each is grown somewhere and the
+    // giants are grown together in the fuller tanks.
+    std::size_t firstAdult = 0;
     for (const auto& area : MasterData::AreaMaster().All()) {
-        const SwimReport report = Swim(*player, area->Id(), (area->MaxUnit() + 1) / 2, area->MaxUnit() / 2, MINUTES);
+        const int adults = area->MaxUnit() / 2;
+        const SwimReport report = Swim(*player, area->Id(), area->MaxUnit() - adults, adults, firstAdult, MINUTES);
+        firstAdult += static_cast<std::size_t>(adults);
         Print(area->Id(), seed, MINUTES, report);
         ExpectGliding(report);
     }

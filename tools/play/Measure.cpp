@@ -38,4 +38,14 @@ std::string Measure(Player& player, double seconds) {
                        stepMs / frames, most.triangles, most.draws, static_cast<double>(allocations) / frames);
 }
 
+std::string SummariseTimes(std::vector<double> frameMs) {
+    constexpr double BUDGET_MS = 50;
+    if (frameMs.empty())
+        return "frames=0";
+    std::ranges::sort(frameMs);
+    const auto over = std::ranges::count_if(frameMs, [](double ms) { return ms > BUDGET_MS; });
+    return fmt::format("frames={} median_ms={:.2f} max_ms={:.2f} over_50ms={}", frameMs.size(),
+                       frameMs[frameMs.size() / 2], frameMs.back(), over);
+}
+
 } // namespace Play

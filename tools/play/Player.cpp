@@ -40,6 +40,7 @@ Player::AdoptedFolder::~AdoptedFolder() {
 }
 
 void Player::Step() {
+    const auto start = std::chrono::steady_clock::now();
     _clock.Advance(FRAME);
     _host.Step(FRAME);
     if (_host.WantsToQuit() && !_hasQuit) {
@@ -48,6 +49,11 @@ void Player::Step() {
         _output << "quit\n";
     }
     ThrowEscapedError();
+    if (_frameTimes) {
+        Draw();
+        _frameTimes->push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void Player::Wait(double seconds) {
@@ -67,6 +73,14 @@ Engine::FrameStats Player::Draw() {
     _window.Finish();
     ThrowEscapedError();
     return stats;
+}
+
+void Player::StartTiming() {
+    _frameTimes.emplace();
+}
+
+std::vector<double> Player::StopTiming() {
+    return std::exchange(_frameTimes, std::nullopt).value_or(std::vector<double>{});
 }
 
 Engine::Bitmap Player::Shot() {

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace Play {
 
@@ -42,6 +43,10 @@ public:
 
     /// Draws the screen to completion.
     Engine::FrameStats Draw();
+    /// From now on, until `StopTiming`, every frame that runs is also drawn to completion, and its time taken.
+    void StartTiming();
+    /// The time of each frame since `StartTiming`, drawing included, in milliseconds; empty when none was taken.
+    std::vector<double> StopTiming();
     Engine::Bitmap Shot();
 
     Desktop::ManualClock& Clock() { return _clock; }
@@ -77,6 +82,7 @@ private:
     Desktop::ManualClock _clock;
     Desktop::Host _host;
     std::optional<RemoteValues> _remoteValues;
+    std::optional<std::vector<double>> _frameTimes;
 };
 
 } // namespace Play

@@ -90,6 +90,12 @@ const std::map<std::string, Command> COMMANDS = {
     {"pinch", [](Player& player, Arguments& args) { Pinch(player, static_cast<float>(args.Number())); }},
     {"quality", SetQuality},
     {"read", [](Player& player, Arguments&) { Read(player); }},
+    {"record", [](Player& player, Arguments&) { player.StartTiming(); }},
+    {"recorded",
+     [](Player& player, Arguments& args) {
+         const std::string label = args.IsEmpty() ? "" : args.Rest() + " ";
+         player.Output() << label << SummariseTimes(player.StopTiming()) << '\n';
+     }},
     {"restart", [](Player& player, Arguments&) { player.RequestRestart(); }},
     {"resume", [](Player& player, Arguments&) { player.SetPaused(false); }},
     {"screens", [](Player& player, Arguments&) { PrintLines(player, OpenScreens()); }},

@@ -7,6 +7,7 @@
 #include "content/scenes/HomeWorld.h"
 #include "content/scenes/SceneParts.h"
 #include "content/screens/Hud.h"
+#include "content/screens/ShopIcons.h"
 #include "engine/core/Scenes.h"
 #include "engine/services/Application.h"
 #include "framework/core/ResourcePath.h"
@@ -46,6 +47,7 @@ void BuildHome(Object& root) {
     HomeView& hud = AddHud(root);
     root.Add<HomePresenter>(HomePresenter::Wiring{
         .scene = AddScreenStack(root), .view = hud, .worldCamera = cameras.WorldCamera(), .screenInput = input});
+    root.Add<ShopIcons::SharkIconWarmUp>();
 }
 
 void BuildLoadingView(Object& root) {

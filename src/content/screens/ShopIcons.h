@@ -1,13 +1,43 @@
 #pragma once
 
-#include "engine/ui/Sprite.h"
+#include "engine/core/Component.h"
+#include "home/sharkshop/SharkIconCache.h"
 
 #include <memory>
 
 namespace Vantor::ShopIcons {
 
-/// A sprite "shark_icon_{type}" for each species: its model seen from the side, cut out of the water. Drawn when it
-/// is first asked for, and kept for the run. Needs the GL context.
-std::shared_ptr<const Engine::SpriteAtlas> SharkIconAtlas();
+/// A sprite "shark_icon_{type}" for each species: its model cut out of the water and cropped to it. Each is drawn
+/// by a `SharkIconPainter` a frame at a time, those asked for first, and kept for the run.
+std::shared_ptr<SharkIconAtlas> SharkIcons();
+
+/// Draws at most one icon a frame on the main thread, and only one whose model is made, so that no frame waits for a
+/// model's thread. With `drawsAhead` it draws those that nobody has asked for yet as well.
+class SharkIconPainter final : public Engine::Component {
+public:
+    struct Options {
+        bool drawsAhead = false;
+    };
+
+    explicit SharkIconPainter(Options options) : _options(options) {}
+
+private:
+    void OnUpdate() override;
+
+    Options _options;
+};
+
+/// On Home: once it has been at rest a while, starts making the models of every species on threads of their own,
+/// and then draws their icons, one every few frames while no screen is open, so that the shark shop opens with them
+/// drawn.
+class SharkIconWarmUp final : public Engine::Component {
+private:
+    void OnUpdate() override;
+
+    /// Unscaled seconds at rest so far.
+    float _restSeconds = 0;
+    bool _modelsStarted = false;
+    int _framesToNextIcon = 0;
+};
 
 } // namespace Vantor::ShopIcons

@@ -101,12 +101,15 @@ void BuildSharkShopCell(Object& root) {
          .placement = Placement::At({0, 0}, {PRICE_BUTTON_WIDTH, Theme::TOUCH_TARGET}, {textLeft, Theme::SPACE_S})});
     Image& locked =
         AddPicture(buy.face.Object(), "locked", "icons/lock", Placement::At(CENTER, Vec2(Theme::ICON)), Theme::INK);
+    // Over the face, its coin and its price: a price beyond the player's points reads as out of reach.
+    Image& outOfReach = AddShape(buy.face.Object(), "outOfReach", Theme::DIM, Theme::RADIUS_FULL);
     root.Add<SharkShopCell>(SharkShopCell::Wiring{.icon = icon,
                                                   .price = buy.caption,
                                                   .name = name,
                                                   .purchaseButton = buy,
                                                   .locked = &locked.Object(),
-                                                  .forSale = buy.face.Object().FindByName("icon")});
+                                                  .forSale = buy.face.Object().FindByName("icon"),
+                                                  .outOfReach = &outOfReach.Object()});
 }
 
 } // namespace
@@ -120,6 +123,8 @@ SharkShopParts AddSharkShopView(Object& root) {
                                   .itemHeight = SHARK_ROW_HEIGHT,
                                   .spacing = Theme::SPACE_S});
     auto& view = root.Add<SharkShopView>(sheet.Window(), SharkShopView::Wiring{.closeButton = sheet.Close()});
+    // The rows in view ask for their icons, and this draws them as the shop opens.
+    root.Add<ShopIcons::SharkIconPainter>(ShopIcons::SharkIconPainter::Options{});
     return {view, adapter, sheet.Body()};
 }
 
@@ -128,7 +133,7 @@ namespace {
 void BuildSharkShopDialog(Object& root) {
     const SharkShopParts shop = AddSharkShopView(root);
     root.Add<SharkShopPresenter>(SharkShopPresenter::Wiring{
-        .view = shop.view, .scrollAdapter = shop.scrollAdapter, .atlas = ShopIcons::SharkIconAtlas()});
+        .view = shop.view, .scrollAdapter = shop.scrollAdapter, .atlas = ShopIcons::SharkIcons()});
     root.Add<SharkShopDialog>();
 }
 

@@ -168,7 +168,7 @@ void BuildTutorialSharkShop(Object& root) {
                                      .placement = Placement::Band(0.5f, Theme::TEXT_BODY * 2.4f)});
     root.Add<TutorialSharkShopPresenter>(TutorialSharkShopPresenter::Wiring{.view = shop.view,
                                                                             .scrollAdapter = shop.scrollAdapter,
-                                                                            .atlas = ShopIcons::SharkIconAtlas(),
+                                                                            .atlas = ShopIcons::SharkIcons(),
                                                                             .tutorialRoot = hint.text.Object()});
     root.Add<TutorialSharkShopDialog>();
 }

@@ -231,6 +231,13 @@ void PrepareSharkModels(const std::vector<SharkType>& types) {
     }
 }
 
+bool IsSharkModelReady(SharkType type) {
+    if (Made().contains(type))
+        return true;
+    const auto pending = Pending().find(type);
+    return pending != Pending().end() && pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void RegisterSharks() {
     for (const Sharks::SharkShape& shape : Sharks::SharkShapes()) {
         const SharkType type = shape.type;

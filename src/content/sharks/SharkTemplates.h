@@ -18,6 +18,9 @@ void BuildShark(Engine::Object& root, SharkType type);
 /// fails that build.
 void PrepareSharkModels(const std::vector<SharkType>& types);
 
+/// Whether the species' template builds without waiting for its model: made already, or made on its thread.
+bool IsSharkModelReady(SharkType type);
+
 /// Makes the eight shark templates loadable under `ResourcePath::SHARK_ROOT` and the species' number.
 void RegisterSharks();
 

@@ -21,6 +21,7 @@ public:
             throw std::logic_error(std::string("No service provides ") + typeid(T).name());
         return static_cast<T&>(*_current);
     }
+    static bool IsProvided() { return _current != nullptr; }
 
 protected:
     Service() : _covered(std::exchange(_current, this)) {}

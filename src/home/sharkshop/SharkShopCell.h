@@ -2,12 +2,14 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 #include <memory>
 
 namespace Engine {
 class Image;
 class Object;
+struct Sprite;
 } // namespace Engine
 
 namespace Vantor {
@@ -18,7 +20,8 @@ class SharkIconCache;
 class SharkTable;
 
 /// One species in a list of sharks to buy: its icon, name and price. A species that is not yet for sale shows a dark
-/// icon, no name and no price, and its button still answers.
+/// icon, no name and no price, and its button still answers. A price beyond the player's points looks out of reach,
+/// and its button still answers too. An icon that is still to come fades in once it is there.
 class SharkShopCell final : public Engine::Component {
 public:
     struct Wiring {
@@ -30,13 +33,15 @@ public:
         Engine::Object* locked = nullptr;
         /// Optional: shown with the price.
         Engine::Object* forSale = nullptr;
+        /// Optional: shown over the purchase button while the price is beyond the player's points.
+        Engine::Object* outOfReach = nullptr;
     };
 
     static constexpr std::string_view LOCKED_NAME = "??????";
 
     explicit SharkShopCell(const Wiring& wiring)
         : _icon(wiring.icon), _price(wiring.price), _name(wiring.name), _purchaseButton(wiring.purchaseButton),
-          _locked(wiring.locked), _forSale(wiring.forSale) {}
+          _locked(wiring.locked), _forSale(wiring.forSale), _outOfReach(wiring.outOfReach) {}
 
     /// With the species that the cell shows now.
     Engine::Callback<const std::shared_ptr<const SharkTable>&> OnPurchaseClicked;
@@ -48,6 +53,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnUpdate() override;
+    void ShowIcon(std::shared_ptr<const Engine::Sprite> icon);
 
     Engine::Image& _icon;
     Label& _price;
@@ -55,7 +62,13 @@ private:
     SafeButton& _purchaseButton;
     Engine::Object* _locked;
     Engine::Object* _forSale;
+    Engine::Object* _outOfReach;
     std::shared_ptr<const SharkTable> _master;
+    /// The presenter's, in the same window; set while the icon is still to come.
+    SharkIconCache* _awaitedIcon = nullptr;
+    Engine::Color _iconColor{1};
+    /// 0 to 1 while the icon fades in.
+    float _iconShown = 1;
 };
 
 } // namespace Vantor

@@ -20,7 +20,7 @@ public:
         SharkShopView& view;
         SharkShopScrollAdapter& scrollAdapter;
         /// Holds "shark_icon_{type}" for each species; may be null.
-        std::shared_ptr<const Engine::SpriteAtlas> atlas;
+        std::shared_ptr<SharkIconAtlas> atlas;
     };
 
     explicit SharkShopPresenter(Wiring wiring)
@@ -41,7 +41,7 @@ private:
 
     SharkShopView& _view;
     SharkShopScrollAdapter& _scrollAdapter;
-    std::shared_ptr<const Engine::SpriteAtlas> _atlas;
+    std::shared_ptr<SharkIconAtlas> _atlas;
     std::optional<SharkIconCache> _iconCache;
     bool _allSharkUnlocked = false;
     std::vector<std::shared_ptr<const SharkTable>> _cells;

@@ -22,7 +22,7 @@ public:
         SharkShopView& view;
         SharkShopScrollAdapter& scrollAdapter;
         /// Holds "shark_icon_{type}" for each species; may be null.
-        std::shared_ptr<const Engine::SpriteAtlas> atlas;
+        std::shared_ptr<SharkIconAtlas> atlas;
         /// Shown once the sharks can be taken.
         Engine::Object& tutorialRoot;
     };
@@ -47,7 +47,7 @@ private:
 
     SharkShopView& _view;
     SharkShopScrollAdapter& _scrollAdapter;
-    std::shared_ptr<const Engine::SpriteAtlas> _atlas;
+    std::shared_ptr<SharkIconAtlas> _atlas;
     Engine::Object& _tutorialRoot;
     std::optional<SharkIconCache> _iconCache;
     std::vector<std::shared_ptr<const SharkTable>> _cells;
