@@ -17,8 +17,8 @@ int Utf16Units(char32_t character) {
 
 } // namespace
 
-NameInputDialog::NameInputDialog(const DialogBoxBaseWithSound::Wiring& dialog, const Wiring& wiring)
-    : DialogBoxBaseWithSound(dialog), _title(wiring.title), _inputField(wiring.inputField), _okButton(wiring.okButton),
+NameInputDialog::NameInputDialog(const DialogBoxBase::Wiring& dialog, const Wiring& wiring)
+    : DialogBoxBase(dialog), _title(wiring.title), _inputField(wiring.inputField), _okButton(wiring.okButton),
       _closeButton(wiring.closeButton), _buttonText(wiring.buttonText) {}
 
 bool NameInputDialog::Fits(std::u32string_view text, char32_t character) {

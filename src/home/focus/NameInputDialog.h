@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "framework/ui/widgets/WithSound.h"
+#include "framework/ui/dialogs/DialogBoxBase.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ class Label;
 class SafeButton;
 
 /// Asks for a shark's name. It only collects the text: what becomes of it is the caller's business.
-class NameInputDialog final : public DialogBoxBaseWithSound {
+class NameInputDialog final : public DialogBoxBase {
 public:
     /// The most UTF-16 code units that typing may bring a name to.
     static constexpr int MAX_NAME_LENGTH = 24;
@@ -30,7 +30,7 @@ public:
         Label& buttonText;
     };
 
-    NameInputDialog(const DialogBoxBaseWithSound::Wiring& dialog, const Wiring& wiring);
+    NameInputDialog(const DialogBoxBase::Wiring& dialog, const Wiring& wiring);
 
     /// Raised by OK, after the dialog has left its stack, with the text as it stands, empty or not.
     Engine::Signal<const std::string&> OnResult;

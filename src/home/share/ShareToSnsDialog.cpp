@@ -18,9 +18,9 @@
 
 namespace Vantor {
 
-ShareToSnsDialog::ShareToSnsDialog(const DialogBoxBaseWithSound::Wiring& dialog, const Wiring& wiring)
-    : DialogBoxBaseWithSound(dialog), _image(wiring.image), _closeButton(wiring.closeButton),
-      _shareButton(wiring.shareButton), _blocker(wiring.blocker) {}
+ShareToSnsDialog::ShareToSnsDialog(const DialogBoxBase::Wiring& dialog, const Wiring& wiring)
+    : DialogBoxBase(dialog), _image(wiring.image), _closeButton(wiring.closeButton), _shareButton(wiring.shareButton),
+      _blocker(wiring.blocker) {}
 
 std::filesystem::path ShareToSnsDialog::TemporalImagePath() {
     return Engine::Application::Current().PersistentDataPath() / IMAGE_FILE_NAME;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/widgets/WithSound.h"
+#include "framework/ui/dialogs/DialogBoxBase.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,7 +20,7 @@ class SafeButton;
 
 /// Shows a picture of the tank, and hands it to the device's share sheet as a JPEG file, which lives only as long as
 /// the dialog.
-class ShareToSnsDialog final : public DialogBoxBaseWithSound {
+class ShareToSnsDialog final : public DialogBoxBase {
 public:
     static constexpr std::string_view IMAGE_FILE_NAME = "__igkkaruvlahllgalkhrbgk__.jpg";
     static constexpr int JPEG_QUALITY = 75;
@@ -33,7 +33,7 @@ public:
         InputBlocker& blocker;
     };
 
-    ShareToSnsDialog(const DialogBoxBaseWithSound::Wiring& dialog, const Wiring& wiring);
+    ShareToSnsDialog(const DialogBoxBase::Wiring& dialog, const Wiring& wiring);
 
     /// In the app's persistent data folder.
     static std::filesystem::path TemporalImagePath();
