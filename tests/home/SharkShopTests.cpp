@@ -230,7 +230,14 @@ TEST_F(SharkShop, EachSpeciesIconIsItsOwnModelCutOutOfTheWaterAndFillsItsPicture
                                     [](const auto& row) { return IsIconPending(row->SharkType()); });
     });
     const auto atlas = ShopIcons::SharkIcons();
-    std::vector<std::vector<bool>> silhouettes;
+    // Each picture is cropped to its own shark, so two are compared over the larger of them, clear beyond either.
+    struct Silhouette {
+        int width = 0;
+        int height = 0;
+        std::vector<bool> covered;
+        bool At(int x, int y) const { return x < width && y < height && covered[std::size_t(y * width + x)]; }
+    };
+    std::vector<Silhouette> silhouettes;
     for (const SharkType type :
          {SharkType::BlueShark, SharkType::HammerHeadShark, SharkType::TigerShark, SharkType::SawShark,
           SharkType::GreatWhiteShark, SharkType::WhaleShark, SharkType::BullShark, SharkType::Megalodon}) {
@@ -257,13 +264,15 @@ TEST_F(SharkShop, EachSpeciesIconIsItsOwnModelCutOutOfTheWaterAndFillsItsPicture
             EXPECT_EQ(alpha(x, y), 0) << "corner " << x << ", " << y;
         // Of the 320 by 200 pixels that it is drawn in before the water round it is cropped away.
         EXPECT_TRUE(width > 240 || height > 150) << "the shark fills its picture: " << width << " by " << height;
-        for (const auto& other : silhouettes) {
+        const Silhouette shape{width, height, std::move(silhouette)};
+        for (const Silhouette& other : silhouettes) {
             std::ptrdiff_t differ = 0;
-            for (std::size_t pixel = 0; pixel < silhouette.size(); ++pixel)
-                differ += silhouette[pixel] != other[pixel];
+            for (int y = 0; y < std::max(height, other.height); ++y)
+                for (int x = 0; x < std::max(width, other.width); ++x)
+                    differ += shape.At(x, y) != other.At(x, y);
             EXPECT_GT(differ, covered / 10) << "each species has a shape of its own";
         }
-        silhouettes.push_back(std::move(silhouette));
+        silhouettes.push_back(shape);
     }
 }
 
