@@ -17,7 +17,7 @@ const Pipeline& Low() {
         .shadows = false,
         .causticLayers = 1,
         .fogRipples = false,
-        .lodBias = 3,
+        .lodBias = 5,
     });
     return pipeline;
 }
