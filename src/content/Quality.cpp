@@ -30,7 +30,7 @@ const Pipeline& Middle() {
         .smoothEdges = true,
         .shadowResolution = 512,
         .causticLayers = 2,
-        .lodBias = 1.5f,
+        .lodBias = 2,
     });
     return pipeline;
 }
