@@ -115,7 +115,7 @@ void SharkStateWander::Move(float deltaTime) {
         // The damping eases the turn in; a long body at speed bends no tighter than its turning circle.
         const float left = 2 * std::acos(std::min(std::abs(glm::dot(rotation, wanted)), 1.0f));
         float share = glm::clamp(view.RotationDamping() * deltaTime, 0.0f, 1.0f);
-        const float widest = view.MoveSpeed() / (TURN_RADIUS_LENGTHS * length) * deltaTime;
+        const float widest = view.CruiseSpeed() / (TURN_RADIUS_LENGTHS * length) * deltaTime;
         if (share * left > widest)
             share = widest / left;
         rotation = glm::slerp(rotation, wanted, share);
@@ -126,7 +126,7 @@ void SharkStateWander::Move(float deltaTime) {
     if (view.Sensor().CheckForwardMovement()) {
         _needDirectionValidation = false;
         view.PlaySwimForward();
-        view.Rigidbody().SetVelocity(rotation * Vec3(0, 0, 1) * view.MoveSpeed());
+        view.Rigidbody().SetVelocity(rotation * Vec3(0, 0, 1) * view.CruiseSpeed());
     } else {
         view.PlayIdle();
         if (!_needDirectionValidation) {

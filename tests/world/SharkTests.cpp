@@ -122,7 +122,7 @@ TEST_F(Sharks, TurnNoTighterThanTheirBodyAllows) {
         const float turned = glm::angle(shark.Transform().Rotation());
         const float behind = std::acos(glm::dot(Vec3(0, 0, 1), glm::normalize(Vec3(0.3f, 0, -5))));
         const float eased = shark.RotationDamping() * Engine::Time::FIXED_DELTA * behind;
-        const float circle = shark.MoveSpeed() / (SharkStateWander::TURN_RADIUS_LENGTHS * shark.ApproximateLength()) *
+        const float circle = shark.CruiseSpeed() / (SharkStateWander::TURN_RADIUS_LENGTHS * shark.ApproximateLength()) *
                              Engine::Time::FIXED_DELTA;
         EXPECT_NEAR(turned, std::min(eased, circle), 1e-4f) << age;
         EXPECT_EQ(age == 0, eased < circle) << "a newborn turns as its damping eases it, a grown one on its circle";
