@@ -79,12 +79,12 @@ private:
     bool _needDirectionValidation = false;
 };
 
-/// The shark bites the camera: it plays its tear-off once and leaves its body to the physics.
-class SharkStateBiteCamera final : public SharkState {
+/// A state that only starts an animation and then reacts to nothing; the body keeps the velocity it had, left to the
+/// physics.
+class SharkStatePassive : public SharkState {
 public:
     using SharkState::SharkState;
 
-    void OnStarted() override;
     void OnUpdate(float /*deltaTime*/) override {}
     void OnFixedUpdate(float /*deltaTime*/) override {}
     void OnFinished() override {}
@@ -93,18 +93,20 @@ public:
     void OnDrawGizmo() override {}
 };
 
-/// Held where the tutorial put it, idle.
-class SharkStateTutorial final : public SharkState {
+/// The shark bites the camera: it plays its tear-off once.
+class SharkStateBiteCamera final : public SharkStatePassive {
 public:
-    using SharkState::SharkState;
+    using SharkStatePassive::SharkStatePassive;
 
     void OnStarted() override;
-    void OnUpdate(float /*deltaTime*/) override {}
-    void OnFixedUpdate(float /*deltaTime*/) override {}
-    void OnFinished() override {}
-    void OnTouched() override {}
-    void OnCollideWithFish() override {}
-    void OnDrawGizmo() override {}
+};
+
+/// Held where the tutorial put it, idle.
+class SharkStateTutorial final : public SharkStatePassive {
+public:
+    using SharkStatePassive::SharkStatePassive;
+
+    void OnStarted() override;
 };
 
 } // namespace Vantor
