@@ -74,6 +74,13 @@ TEST_F(Sharks, AreSizedByAgeAndPlacedInTheirPath) {
     EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, SWIM_MIN)) && glm::all(glm::lessThanEqual(at, SWIM_MAX)));
     EXPECT_EQ(shark.Sensor().Scale(), scale);
     EXPECT_FLOAT_EQ(shark.DefaultCameraDistance(), 3 * scale);
+
+    // A newborn cruises at its species' speed, a grown shark faster, though slower for its length.
+    const SharkView& newborn = AddShark(SharkType::BlueShark);
+    const SharkView& grown = AddShark(SharkType::BlueShark, 365 * 86'400);
+    EXPECT_FLOAT_EQ(newborn.CruiseSpeed(), newborn.MoveSpeed());
+    EXPECT_GT(grown.CruiseSpeed(), 1.4f * newborn.CruiseSpeed());
+    EXPECT_LT(grown.CruiseSpeed() / grown.ApproximateLength(), newborn.CruiseSpeed() / newborn.ApproximateLength());
 }
 
 TEST_F(Sharks, CloserThanHalfABodyLengthTakeANewTargetWithoutTurning) {
