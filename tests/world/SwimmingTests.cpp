@@ -159,7 +159,7 @@ protected:
                 report.meanTurnRate += turn;
                 report.maxTurnRate = std::max(report.maxTurnRate, double{turn});
                 report.idleFraction += view.Animator().Float(SharkView::AnimationKey::MOVE_SPEED) == 0 ? 1 : 0;
-                report.speedFraction += moved / frameSeconds / view.MoveSpeed();
+                report.speedFraction += moved / frameSeconds / view.CruiseSpeed();
                 samples += 1;
                 shark.last = at;
                 shark.lastForward = forward;
