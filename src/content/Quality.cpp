@@ -30,6 +30,7 @@ const Pipeline& Middle() {
         .smoothEdges = true,
         .shadowResolution = 512,
         .causticLayers = 2,
+        .fogRipples = false,
         .lodBias = 2,
     });
     return pipeline;
