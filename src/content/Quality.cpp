@@ -29,6 +29,7 @@ const Pipeline& Middle() {
         .multisampling = 1,
         .smoothEdges = true,
         .shadowResolution = 512,
+        .softShadows = false,
         .causticLayers = 2,
         .fogRipples = false,
         .lodBias = 2,
