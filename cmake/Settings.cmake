@@ -23,4 +23,10 @@ korrino_key_setting(KORRINO_AD_BANNER_ID "0000000000000001" 16 "0-9a-f" "The ban
 korrino_key_setting(KORRINO_AD_INTERSTITIAL_ID "0000000000000002" 16 "0-9a-f" "The interstitial's ad unit")
 korrino_key_setting(KORRINO_AD_VIDEO_ID "0000000000000003" 16 "0-9a-f" "The rewarded video's ad unit")
 
+# An installed game finds its resources by this path from its own folder, so the prefix can move.
+include(GNUInstallDirs)
+set(KORRINO_INSTALLED_DATA ${CMAKE_INSTALL_DATADIR}/korrino)
+cmake_path(RELATIVE_PATH KORRINO_INSTALLED_DATA BASE_DIRECTORY ${CMAKE_INSTALL_BINDIR}
+    OUTPUT_VARIABLE KORRINO_INSTALLED_RESOURCES)
+
 configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY)

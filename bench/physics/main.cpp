@@ -1,6 +1,7 @@
 // Times one physics step in a tank of swimming bodies that each cast one ray and one sphere, as a shark's sensor does.
 // Prints one line per tank size: microseconds a step, and the allocations made while timing.
 
+#include "allocations/Allocations.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::int64_t allocationCount = 0;
 
 using Engine::Vec3;
 
@@ -71,31 +70,16 @@ double MicrosecondsAStep(int bodyCount, std::int64_t& allocations) {
     for (int index = 0; index < 500; ++index)
         step();
     constexpr int TIMED = 2000;
-    const std::int64_t before = allocationCount;
+    const std::int64_t before = Allocations::Count();
     const auto start = std::chrono::steady_clock::now();
     for (int index = 0; index < TIMED; ++index)
         step();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    allocations = allocationCount - before;
+    allocations = Allocations::Count() - before;
     return std::chrono::duration<double, std::micro>(elapsed).count() / TIMED;
 }
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 // Takes the tank sizes to try, 15, 60 and 240 by default.
 int main(int argc, char** argv) {
@@ -107,6 +91,10 @@ int main(int argc, char** argv) {
     for (const int count : counts) {
         std::int64_t allocations = 0;
         const double microseconds = MicrosecondsAStep(count, allocations);
-        fmt::print("{:4} bodies: {:7.1f} us a step, {} allocations in 2000 steps\n", count, microseconds, allocations);
+        if (Allocations::Count() < 0)
+            fmt::print("{:4} bodies: {:7.1f} us a step, allocations not counted\n", count, microseconds);
+        else
+            fmt::print("{:4} bodies: {:7.1f} us a step, {} allocations in 2000 steps\n", count, microseconds,
+                       allocations);
     }
 }

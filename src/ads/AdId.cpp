@@ -4,15 +4,15 @@
 
 namespace Vantor::AdId {
 
-std::string BannerId() {
+std::string Banner::ID() {
     return Engine::Application::Current().Settings().adBannerId;
 }
 
-std::string InterstitialId() {
+std::string Interstitial::ID() {
     return Engine::Application::Current().Settings().adInterstitialId;
 }
 
-std::string VideoRewardId() {
+std::string VideoReward::ID() {
     return Engine::Application::Current().Settings().adVideoId;
 }
 

@@ -2,11 +2,19 @@
 
 #include <string>
 
-/// The ad network's names of the game's three ad units. They are build settings.
+/// The ad network's names of the game's three ad units. They are build settings, so each `ID` reads them.
 namespace Vantor::AdId {
 
-std::string BannerId();
-std::string InterstitialId();
-std::string VideoRewardId();
+struct Banner {
+    static std::string ID();
+};
+
+struct Interstitial {
+    static std::string ID();
+};
+
+struct VideoReward {
+    static std::string ID();
+};
 
 } // namespace Vantor::AdId

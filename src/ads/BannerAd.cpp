@@ -14,7 +14,7 @@ void BannerAd::Initialize() {
     if (_isInitialized)
         return;
     AdNetwork& network = AdNetwork::Current();
-    const std::string id = AdId::BannerId();
+    const std::string id = AdId::Banner::ID();
     network.CreateBanner(id, AdNetwork::BannerPosition::BottomCenter, true);
     network.SetBannerBackgroundColor(id, Engine::Color(0, 0, 0, 1));
     network.StartBannerAutoRefresh(id);
@@ -24,13 +24,13 @@ void BannerAd::Initialize() {
 void BannerAd::ShowBanner() {
     Initialize();
     if (!_bannerState.Value())
-        AdNetwork::Current().ShowBanner(AdId::BannerId());
+        AdNetwork::Current().ShowBanner(AdId::Banner::ID());
     _bannerState.SetValue(true);
 }
 
 void BannerAd::Hide() {
     if (_isInitialized && _bannerState.Value())
-        AdNetwork::Current().HideBanner(AdId::BannerId());
+        AdNetwork::Current().HideBanner(AdId::Banner::ID());
     _bannerState.SetValue(false);
 }
 

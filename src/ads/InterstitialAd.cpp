@@ -22,14 +22,14 @@ void InterstitialAd::Initialize() {
 
 void InterstitialAd::Load(bool autoDisplay) {
     _autoDisplay = autoDisplay;
-    AdNetwork::Current().LoadInterstitial(AdId::InterstitialId());
+    AdNetwork::Current().LoadInterstitial(AdId::Interstitial::ID());
 }
 
 bool InterstitialAd::ShowIfPossible() {
     AdNetwork& network = AdNetwork::Current();
-    const bool isReady = network.IsInterstitialReady(AdId::InterstitialId());
+    const bool isReady = network.IsInterstitialReady(AdId::Interstitial::ID());
     if (isReady)
-        network.ShowInterstitial(AdId::InterstitialId());
+        network.ShowInterstitial(AdId::Interstitial::ID());
     return isReady;
 }
 

@@ -24,11 +24,11 @@ void VideoAd::Initialize() {
 
 void VideoAd::PreLoad(bool autoDisplay) {
     _autoDisplay = autoDisplay;
-    AdNetwork::Current().LoadRewardedAd(AdId::VideoRewardId());
+    AdNetwork::Current().LoadRewardedAd(AdId::VideoReward::ID());
 }
 
 void VideoAd::PreLoadIfNeeded(bool autoShow) {
-    if (!AdNetwork::Current().IsRewardedAdReady(AdId::VideoRewardId()))
+    if (!AdNetwork::Current().IsRewardedAdReady(AdId::VideoReward::ID()))
         PreLoad(autoShow);
 }
 
@@ -53,8 +53,8 @@ void VideoAd::ShowVideo(IVideoAdHandler& handler) {
                                                                 }});
         return;
     }
-    if (network.IsRewardedAdReady(AdId::VideoRewardId()))
-        network.ShowRewardedAd(AdId::VideoRewardId());
+    if (network.IsRewardedAdReady(AdId::VideoReward::ID()))
+        network.ShowRewardedAd(AdId::VideoReward::ID());
     else
         PreLoad(true);
 }

@@ -217,9 +217,12 @@ TEST_F(Widgets, WhatCannotBeShownDrawsAMarkAndCharactersCanBeHiddenOneByOne) {
     };
     const int mark = inkOf("\U0010FFFD");
     EXPECT_GT(mark, 10);
-    for (const char* broken : {"\xFF", "\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\x01", "🦈", "🦈\uFE0F"})
+    for (const char* broken : {"\xFF", "\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\x01"})
         EXPECT_NEAR(inkOf(broken), mark, 2) << testing::PrintToString(broken); // the tank moves behind the sheet
-    EXPECT_GT(inkOf("鮫"), 2 * mark) << "the fallback font has it";
+    const int shark = inkOf("🦈");
+    for (const int ink : {inkOf("鮫"), shark})
+        EXPECT_GT(std::abs(ink - mark), mark / 4) << "a fallback font has it";
+    EXPECT_NEAR(inkOf("🦈\uFE0F"), shark, 2) << "a variation selector draws nothing";
 
     const int both = inkOf("H H");
     EXPECT_FALSE(text->IsCharacterVisible(1));

@@ -13,7 +13,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/core/Layer.h"
 #include "platform/TimeProvider.h"
-#include "play/Allocations.h"
+#include "allocations/Allocations.h"
 #include "play/Player.h"
 #include "play/Script.h"
 #include "support/Saves.h"
@@ -159,7 +159,7 @@ protected:
                 report.meanTurnRate += turn;
                 report.maxTurnRate = std::max(report.maxTurnRate, double{turn});
                 report.idleFraction += view.Animator().Float(SharkView::AnimationKey::MOVE_SPEED) == 0 ? 1 : 0;
-                report.speedFraction += moved / frameSeconds / view.MoveSpeed();
+                report.speedFraction += moved / frameSeconds / view.CruiseSpeed();
                 samples += 1;
                 shark.last = at;
                 shark.lastForward = forward;
@@ -211,7 +211,7 @@ TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
 }
 
 TEST_F(Swimming, TheFullestTankAllocatesNothingOnceSettled) {
-    if (Play::AllocationCount() < 0)
+    if (Allocations::Count() < 0)
         GTEST_SKIP() << "Allocations are not counted under AddressSanitizer";
     const auto player = Start(1);
     Run(*player, "area 4\nstock 15 120\nwait 20\n");
@@ -224,13 +224,13 @@ TEST_F(Swimming, TheFullestTankAllocatesNothingOnceSettled) {
     std::int64_t allocations = 0;
     int quietFrames = 0;
     for (int frame = 0; frame < Play::Player::FramesIn(40); ++frame) {
-        const std::int64_t before = Play::AllocationCount();
+        const std::int64_t before = Allocations::Count();
         const int fish = school.WantedCount();
         const std::string shown = fact.Value();
-        const std::int64_t copying = Play::AllocationCount() - before;
+        const std::int64_t copying = Allocations::Count() - before;
         player->Step();
         if (school.WantedCount() == fish && fact.Value() == shown) {
-            allocations += Play::AllocationCount() - before - copying;
+            allocations += Allocations::Count() - before - copying;
             ++quietFrames;
         }
     }

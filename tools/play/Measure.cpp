@@ -1,6 +1,6 @@
 #include "play/Measure.h"
 
-#include "play/Allocations.h"
+#include "allocations/Allocations.h"
 
 #include <fmt/core.h>
 
@@ -21,9 +21,9 @@ std::string Measure(Player& player, double seconds) {
 
     for (int frame = 0; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
-        const std::int64_t allocationsBefore = AllocationCount();
+        const std::int64_t allocationsBefore = Allocations::Count();
         player.Step();
-        allocations += AllocationCount() - allocationsBefore;
+        allocations += Allocations::Count() - allocationsBefore;
         stepMs += Milliseconds(Clock::now() - start).count();
 
         const Engine::FrameStats stats = player.Draw();

@@ -21,34 +21,12 @@ std::uint32_t HashCell(int x, int y, int z, std::uint32_t seed) {
                static_cast<std::uint32_t>(z) * 0xcb1ab31fu ^ Mix(seed));
 }
 
-/// One of twelve gradients, from the edges of a cube.
+/// One of twelve gradients, from the edges of a cube: each is the sum of two axes of the three, each either way.
 float Gradient(std::uint32_t hash, Vec3 d) {
-    switch (hash % 12) {
-    case 0:
-        return d.x + d.y;
-    case 1:
-        return -d.x + d.y;
-    case 2:
-        return d.x - d.y;
-    case 3:
-        return -d.x - d.y;
-    case 4:
-        return d.x + d.z;
-    case 5:
-        return -d.x + d.z;
-    case 6:
-        return d.x - d.z;
-    case 7:
-        return -d.x - d.z;
-    case 8:
-        return d.y + d.z;
-    case 9:
-        return -d.y + d.z;
-    case 10:
-        return d.y - d.z;
-    default:
-        return -d.y - d.z;
-    }
+    const std::uint32_t edge = hash % 12;
+    const float first = edge < 8 ? d.x : d.y;
+    const float second = edge < 4 ? d.y : d.z;
+    return (edge & 1 ? -first : first) + (edge & 2 ? -second : second);
 }
 
 float Fade(float t) {

@@ -33,9 +33,13 @@ std::vector<SpriteAtlas::Source> LoadSprites() {
     return sources;
 }
 
+/// A language's font, which falls back on the symbol font for what no alphabet has, such as the emoji that a player
+/// may type.
 void RegisterFontSetting(std::string_view path, std::string_view fontPath) {
     Resources::Register<FontSettingAsset>(std::string(path), [fontPath] {
         const auto font = Resources::Require<Engine::Font>(fontPath);
+        if (font->Fallbacks().empty())
+            font->SetFallbacks({Resources::Require<Engine::Font>("Fonts/Symbols")});
         return std::make_shared<FontSettingAsset>(font, font);
     });
 }

@@ -22,7 +22,7 @@ Object& AddPanel(Object& root) {
     Image& panel = AddShape(safeArea, "panel", Color(1), Theme::RADIUS_PANEL,
                             {.anchorMin = {0.5f, 0},
                              .anchorMax = {0.5f, 1},
-                             .offsetMin = {-Theme::PANEL_WIDTH / 2, Theme::PANEL_MARGIN},
+                             .offsetMin = {-Theme::PANEL_WIDTH / 2, Theme::SHEET_MARGIN_BOTTOM},
                              .offsetMax = {Theme::PANEL_WIDTH / 2, -Theme::PANEL_MARGIN},
                              .fitsHeight = true});
     panel.SetRaycastTarget(true);

@@ -63,6 +63,8 @@ inline constexpr float TRACK_HEIGHT = 28;
 inline constexpr float PANEL_WIDTH = 960;
 /// Above and below a panel, which keeps it clear of the banner.
 inline constexpr float PANEL_MARGIN = 200;
+/// Below a sheet: clear of the banner and of the Home footer above it, which stays in view under the shops.
+inline constexpr float SHEET_MARGIN_BOTTOM = 500;
 
 // Seconds. Opening and closing stay under the back key's interval, so that a second press finds the stack at rest.
 inline constexpr float OPEN_SECONDS = 0.2f;

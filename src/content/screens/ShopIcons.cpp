@@ -7,10 +7,10 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Snapshot.h"
 #include "framework/core/ResourcePath.h"
 #include "framework/ui/scene/SceneLoadingView.h"
 #include "framework/ui/stack/CanvasStack.h"
@@ -155,6 +155,12 @@ Bitmap CutOut(const Bitmap& withShark, const Bitmap& water) {
     return icon;
 }
 
+/// What `camera` sees, at `DRAWN` and with hard edges: the cut-out smooths them itself.
+Bitmap Seen(Engine::Camera& camera) {
+    const std::array<Engine::Camera*, 1> cameras{&camera};
+    return Engine::CaptureCameras(cameras, {.size = DRAWN});
+}
+
 /// The smallest part of `icon` that holds every pixel that is not clear, with `MARGIN` clear pixels round it, so that
 /// the shark fills the sprite and the sprite fills its slot.
 Bitmap Cropped(const Bitmap& icon) {
@@ -244,7 +250,7 @@ private:
 
     Bitmap Draw(SharkType type) {
         Engine::Object& studio = Engine::Stage::SceneRoot().AddChild("sharkIconStudio");
-        // Inactive, so that the screen never draws it: the snapshots draw it by hand.
+        // Inactive, so that the screen never draws it: the captures draw it by hand.
         Engine::Object& eye = studio.AddChild("camera");
         auto& camera = eye.Add<Engine::Camera>(
             Engine::Camera::Options{.fieldOfView = FIELD_OF_VIEW, .nearPlane = 0.1f, .farPlane = 50});
@@ -265,7 +271,7 @@ private:
                 .Instantiate(unseen);
         Engine::Object& model = CopyModel(shark, studio);
         Frame(model, rotation, STUDIO);
-        const Bitmap withShark = Engine::DrawSnapshot(camera, DRAWN);
+        const Bitmap withShark = Seen(camera);
         // Out of every later frame's drawing at once; the objects go at the end of this one.
         studio.SetActive(false);
         studio.Destroy();
@@ -277,7 +283,7 @@ private:
         const auto key = std::tuple(toCamera.y, Engine::RenderPipeline::Default().get());
         auto found = _waterSeen.find(key);
         if (found == _waterSeen.end())
-            found = _waterSeen.emplace(key, Engine::DrawSnapshot(camera, DRAWN)).first;
+            found = _waterSeen.emplace(key, Seen(camera)).first;
         return found->second;
     }
 

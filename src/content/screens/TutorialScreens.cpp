@@ -38,8 +38,8 @@ constexpr float MESSAGE_TOP = 124 + 2 * Theme::SPACE_S;
 /// Room for three lines of body text, so that the box keeps its size from one sentence to the next.
 constexpr float MESSAGE_HEIGHT = 3 * 1.08f * Theme::TEXT_BODY * 1.25f + 2 * Theme::SPACE_M;
 constexpr float INDICATOR = 56;
-/// The radius of the corners of the spotlight's hole, as its sprite has them.
-constexpr float SPOTLIGHT_CORNER = 72;
+/// The radius of the ring round the spotlight: round, and still outside the corners of the hole.
+constexpr float SPOTLIGHT_CORNER = 28;
 
 void BuildTutorialDialog(Object& root) {
     MakeScreen(root);
@@ -54,7 +54,12 @@ void BuildTutorialDialog(Object& root) {
                              .anchorMax = {0.5f, 1},
                              .offsetMin = {-Theme::PANEL_WIDTH / 2, -(MESSAGE_TOP + MESSAGE_HEIGHT)},
                              .offsetMax = {Theme::PANEL_WIDTH / 2, -MESSAGE_TOP}});
-    panel.Object().Add<Gradient>(Theme::PANEL_TOP, Theme::PANEL_BOTTOM);
+    // Solid, unlike a sheet's panel: a tutorial screen under it may reach up behind it.
+    const auto solid = [](Color color) {
+        color.a = 1;
+        return color;
+    };
+    panel.Object().Add<Gradient>(solid(Theme::PANEL_TOP), solid(Theme::PANEL_BOTTOM));
     AddRim(panel.Object(), Theme::RADIUS_CARD * 1.5f);
     const TextWidget text = AddText(panel.Object(), "text",
                                     {.color = Theme::TEXT,
@@ -128,7 +133,6 @@ void BuildTutorialGuide(Object& root, TutorialFocusFollower::Finder find) {
     spot.Add<TutorialFocusFollower>(focus, std::move(find));
 
     // A ring that swells out of the spot, over and over, and an arrow that bobs above it.
-    // As round at its corners as the spotlight's hole.
     Image& ring = AddShape(spot, "ring", Color(0), SPOTLIGHT_CORNER, {.floats = true});
     ring.SetSprite(KitAssets::Sprite("shapes/rim"));
     AddMotion(ring.Object(), [&ring](Engine::Transform& transform) {

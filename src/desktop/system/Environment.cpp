@@ -55,7 +55,11 @@ path PicturesFolder() {
 }
 
 path ResourceFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources";
+    // The build leaves them beside the program; an install puts them with the system's data.
+    const path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const path beside = program / "resources";
+    return std::filesystem::is_directory(beside) ? beside
+                                                 : (program / BuildSettings::INSTALLED_RESOURCES).lexically_normal();
 }
 
 Engine::AppSettings Settings() {

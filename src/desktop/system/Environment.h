@@ -18,7 +18,7 @@ std::string Locale();
 /// Throws when the user has no home.
 std::filesystem::path DefaultDataFolder();
 std::filesystem::path PicturesFolder();
-/// Beside the running program.
+/// Beside the running program in the build, and where the install put them relative to it elsewhere.
 std::filesystem::path ResourceFolder();
 
 /// The build's settings, with the addresses that variables of the same name override.

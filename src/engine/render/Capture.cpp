@@ -3,38 +3,36 @@
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/services/Device.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
-namespace {
 
-/// Enough for smooth edges; a picture to keep deserves them at any quality.
-constexpr int SAMPLES = 4;
-
-} // namespace
-
-Bitmap CaptureCameras(std::span<Camera* const> cameras) {
-    const Size size = Device::Current().Resolution();
+Bitmap CaptureCameras(std::span<Camera* const> cameras, CaptureOptions options) {
+    const Size size = options.size;
     Bitmap bitmap = Bitmap::Blank(size);
     if (size.width <= 0 || size.height <= 0)
         return bitmap;
 
-    const RenderTarget drawn(size, SAMPLES);
+    const RenderTarget drawn(size, options.samples);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn.Framebuffer());
     glViewport(0, 0, size.width, size.height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The whole view reaches past the picture above and below, where nothing is drawn.
+    const int viewHeight = std::max(
+        size.height, static_cast<int>(std::lround(static_cast<float>(size.width) / std::max(Camera::Aspect(), 0.01f))));
+    const Viewport view{.y = (size.height - viewHeight) / 2, .size = {size.width, viewHeight}};
     FrameStats stats;
     for (Camera* camera : cameras)
         if (camera)
-            Errors::Guard([&] {
-                camera->Draw({.framebuffer = drawn.Framebuffer(), .viewport = {.size = size}, .stats = stats});
-            });
+            Errors::Guard(
+                [&] { camera->Draw({.framebuffer = drawn.Framebuffer(), .viewport = view, .stats = stats}); });
 
+    // Read from a picture of one sample a pixel, which is all that GL reads.
     const RenderTarget resolved(size);
     drawn.CopyTo(resolved.Framebuffer(), {.size = size});
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

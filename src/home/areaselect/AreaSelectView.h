@@ -1,27 +1,13 @@
 #pragma once
 
-#include "framework/ui/widgets/WithSound.h"
+#include "home/ClosableWindowView.h"
 
 namespace Vantor {
 
-class SafeButton;
-
-class AreaSelectView final : public WindowViewWithSound {
+/// The area selection's view: the close button over the list of areas.
+class AreaSelectView final : public ClosableWindowView {
 public:
-    struct Wiring {
-        SafeButton& closeButton;
-    };
-
-    AreaSelectView(const WindowViewWithSound::Wiring& window, const Wiring& wiring)
-        : WindowViewWithSound(window), _closeButton(wiring.closeButton) {}
-
-    /// Raised by the close button while it is set.
-    Engine::Callback<> OnClosed;
-
-private:
-    void OnCreate() override;
-
-    SafeButton& _closeButton;
+    using ClosableWindowView::ClosableWindowView;
 };
 
 } // namespace Vantor

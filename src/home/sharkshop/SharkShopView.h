@@ -1,27 +1,13 @@
 #pragma once
 
-#include "framework/ui/widgets/WithSound.h"
+#include "home/ClosableWindowView.h"
 
 namespace Vantor {
 
-class SafeButton;
-
-class SharkShopView final : public WindowViewWithSound {
+/// The shark shop's view: the close button over the list of species.
+class SharkShopView final : public ClosableWindowView {
 public:
-    struct Wiring {
-        SafeButton& closeButton;
-    };
-
-    SharkShopView(const WindowViewWithSound::Wiring& window, const Wiring& wiring)
-        : WindowViewWithSound(window), _closeButton(wiring.closeButton) {}
-
-    /// Raised by the close button.
-    Engine::Callback<> OnClosed;
-
-private:
-    void OnCreate() override;
-
-    SafeButton& _closeButton;
+    using ClosableWindowView::ClosableWindowView;
 };
 
 } // namespace Vantor

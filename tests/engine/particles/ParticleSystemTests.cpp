@@ -1,7 +1,7 @@
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "play/Allocations.h"
+#include "allocations/Allocations.h"
 #include "support/GameTest.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -127,13 +127,13 @@ TEST_F(Particles, EachParticleDriftsSlowlyOnItsOwnWay) {
 }
 
 TEST_F(Particles, AStreamAllocatesNothingOnceFull) {
-    if (Play::AllocationCount() < 0)
+    if (Allocations::Count() < 0)
         GTEST_SKIP() << "Allocations are not counted under AddressSanitizer";
     System({.maxParticles = 100, .emissionRate = 50, .lifetime = {1, 2}, .startSpeed = {0.1f, 0.2f}, .drift = 0.1f});
     Run(4);
-    const std::int64_t before = Play::AllocationCount();
+    const std::int64_t before = Allocations::Count();
     Run(4);
-    EXPECT_EQ(Play::AllocationCount() - before, 0);
+    EXPECT_EQ(Allocations::Count() - before, 0);
     EXPECT_GT(system->ParticleCount(), 50);
 }
 

@@ -2,7 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "play/Allocations.h"
+#include "allocations/Allocations.h"
 #include "support/GameTest.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -330,7 +330,7 @@ TEST_F(PhysicsTest, TheObjectIsDrawnBetweenStepsAndGameCodeMeetsTheRealPose) {
 }
 
 TEST_F(PhysicsTest, AStepOfCastingBodiesAllocatesNothingOnceTheyHaveMet) {
-    if (Play::AllocationCount() < 0)
+    if (Allocations::Count() < 0)
         GTEST_SKIP() << "Allocations are not counted under AddressSanitizer";
     Box({0, 0, 0}, {20, 1, 20});
     std::vector<Rigidbody*> bodies;
@@ -350,10 +350,10 @@ TEST_F(PhysicsTest, AStepOfCastingBodiesAllocatesNothingOnceTheyHaveMet) {
     };
     for (int index = 0; index < 200; ++index)
         step();
-    const std::int64_t before = Play::AllocationCount();
+    const std::int64_t before = Allocations::Count();
     for (int index = 0; index < 100; ++index)
         step();
-    EXPECT_EQ(Play::AllocationCount() - before, 0);
+    EXPECT_EQ(Allocations::Count() - before, 0);
 }
 
 } // namespace

@@ -48,6 +48,20 @@ TEST_F(Lines, KeepJapanesePunctuationAndSmallKanaOffTheStartOfALine) {
                 ElementsAre("プランクトンを1000ポイントで", "購入しますか？"));
 }
 
+TEST_F(Lines, FindACharacterInAFallbackOfAFallback) {
+    const auto japanese = Resources::Require<Font>("Fonts/Japanese");
+    const auto symbols = Resources::Require<Font>("Fonts/Symbols");
+    japanese->SetFallbacks({});
+    const int before = font->Revision();
+    EXPECT_NE(font->FindGlyph(U'\U0001F988').font, symbols.get());
+
+    japanese->SetFallbacks({symbols});
+    EXPECT_NE(font->Revision(), before) << "glyphs laid out before the change would be kept";
+    EXPECT_EQ(font->FindGlyph(U'\U0001F988').font, symbols.get());
+    EXPECT_EQ(font->FindGlyph(U'鮫').font, japanese.get());
+    EXPECT_EQ(font->FindGlyph(U'a').font, font.get());
+}
+
 TEST(DistanceField, RisesEvenlyAcrossAnEdgeThatLiesWithinAPixel) {
     // Ink from x = 0 to 10.25 in every row.
     GlyphPicture coverage{.size = {12, 20}};

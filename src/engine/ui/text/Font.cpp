@@ -65,10 +65,26 @@ Glyph Font::FindGlyph(char32_t codePoint) const {
 }
 
 Glyph Font::FindExactly(char32_t codePoint) const {
-    const auto has = [codePoint](const auto& font) { return font->HasCharacter(codePoint); };
-    const auto fallback = has(this) ? _fallbacks.end() : std::ranges::find_if(_fallbacks, has);
-    const Font* font = fallback == _fallbacks.end() ? this : fallback->get();
+    const Font* font = FontHaving(codePoint);
+    if (!font)
+        font = this;
     return {font, FT_Get_Char_Index(font->_face->outlines, codePoint)};
+}
+
+const Font* Font::FontHaving(char32_t codePoint) const {
+    if (HasCharacter(codePoint))
+        return this;
+    for (const auto& fallback : _fallbacks)
+        if (const Font* font = fallback->FontHaving(codePoint))
+            return font;
+    return nullptr;
+}
+
+int Font::Revision() const {
+    int revision = _revision;
+    for (const auto& fallback : _fallbacks)
+        revision += fallback->Revision();
+    return revision;
 }
 
 float Font::Advance(std::uint32_t glyphIndex) const {

@@ -44,10 +44,11 @@ public:
 
     const std::vector<std::shared_ptr<Font>>& Fallbacks() const { return _fallbacks; }
     void SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks);
-    /// Changes with the fallbacks, and glyphs found before are then no longer good.
-    int Revision() const { return _revision; }
+    /// Changes with the fallbacks, and with theirs, and glyphs found before are then no longer good.
+    int Revision() const;
 
-    /// From this font or else the first fallback that has the character; a replacement mark when none has.
+    /// From this font or else the first fallback that has the character, a fallback's own fallbacks searched before
+    /// the next one; a replacement mark when none has.
     Glyph FindGlyph(char32_t codePoint) const;
 
     float Advance(std::uint32_t glyphIndex) const;
@@ -60,6 +61,8 @@ private:
     struct Face;
 
     Glyph FindExactly(char32_t codePoint) const;
+    /// Null when neither this font nor any fallback has the character.
+    const Font* FontHaving(char32_t codePoint) const;
 
     std::unique_ptr<Face> _face;
     std::vector<std::shared_ptr<Font>> _fallbacks;

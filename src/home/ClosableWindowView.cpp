@@ -1,10 +1,10 @@
-#include "home/areaselect/AreaSelectView.h"
+#include "home/ClosableWindowView.h"
 
 #include "framework/ui/input/SafeButton.h"
 
 namespace Vantor {
 
-void AreaSelectView::OnCreate() {
+void ClosableWindowView::OnCreate() {
     _closeButton.OnClicked.Add({this, [this] { OnClosed(); }});
 }
 

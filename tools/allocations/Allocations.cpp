@@ -1,4 +1,4 @@
-#include "play/Allocations.h"
+#include "allocations/Allocations.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #ifdef __SANITIZE_ADDRESS__
 
-std::int64_t Play::AllocationCount() {
+std::int64_t Allocations::Count() {
     return -1;
 }
 
@@ -18,7 +18,7 @@ thread_local std::int64_t allocationCount = 0;
 
 } // namespace
 
-std::int64_t Play::AllocationCount() {
+std::int64_t Allocations::Count() {
     return allocationCount;
 }
 
