@@ -44,6 +44,16 @@ constexpr std::array<Detail, LOD_COUNT> DETAILS = {{
      .toothRows = 0,
      .toothShare = 0,
      .eyeRings = 0},
+    {.headRings = 3,
+     .tailRings = 5,
+     .upper = 4,
+     .lowerHalf = 1,
+     .finSpan = 1,
+     .finRound = 3,
+     .palate = 1,
+     .toothRows = 0,
+     .toothShare = 0,
+     .eyeRings = 0},
 }};
 
 Color Linear(Color srgb) {
