@@ -353,14 +353,15 @@ void main() {
     }
 #endif
     vec3 shaded = base.rgb * light + emission;
-    // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body.
+    // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body, whose ripples would not
+    // show in so thin a line.
     vec3 halfway = normalize(toSun + toEye);
     float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
     shaded += sun * shine * shadow;
 #if defined(SKIN)
     float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edgeOn * edgeOn * edgeOn;
-    shaded += Water(-toEye, FOG_RIPPLED) * rim * 0.45;
+    shaded += Water(-toEye, false) * rim * 0.45;
 #endif
     result = Output(ThroughWater(shaded, worldPosition), base.a);
 #endif

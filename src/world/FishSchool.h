@@ -139,7 +139,6 @@ public:
     /// Sends the school toward the point, kept in the roaming box, at a new pace, and starts a new wait for the
     /// school's own next change.
     void SetTargetPoint(Engine::Vec3 pos);
-    void SetObstacles(std::vector<Obstacle> obstacles) { _options.obstacles = std::move(obstacles); }
 
 private:
     void OnCreate() override;

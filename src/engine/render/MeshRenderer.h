@@ -27,7 +27,6 @@ public:
 
     std::span<const Lod> Lods() const { return _lods; }
     const std::shared_ptr<const Engine::Material>& Material() const { return _material; }
-    void SetMaterial(std::shared_ptr<const Engine::Material> material) { _material = std::move(material); }
 
     /// What the material's kind reads; see `Material::Kind`.
     Vec4 Parameters() const { return _parameters; }

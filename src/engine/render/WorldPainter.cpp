@@ -114,6 +114,7 @@ void SetInstanceAttributes(std::optional<std::size_t> firstByte) {
         }
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 3,
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): GL's offset
                               reinterpret_cast<const void*>(*firstByte + i * sizeof(Vec4)));
         glVertexAttribDivisor(location, 1);
     }
@@ -277,7 +278,8 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     if (pipeline.lightShafts && water.lightShafts > 0)
         AddShafts(camera, view.frustum);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instances).size_bytes()), _instances.data(),
+                 GL_STREAM_DRAW);
 
     // Opaque things from near to far, so that hidden pixels are not shaded: on a software renderer that saves more
     // than keeping the shader is worth. Blended ones from far to near.
