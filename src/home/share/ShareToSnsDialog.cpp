@@ -75,7 +75,10 @@ bool ShareToSnsDialog::SaveImageToTemporalPathIfNeeded() {
         Engine::File::Write(TemporalImagePath(), _capturedTexture->Picture().EncodeJpeg(JPEG_QUALITY));
         _isImageSaved = true;
     } catch (const std::exception&) {
-        // The error box tells the player; there is nothing more to report.
+        // The error box tells the player. What part of the picture got through would hold on to the room that a
+        // full disk has left for the save.
+        std::error_code ignored;
+        std::filesystem::remove(TemporalImagePath(), ignored);
     }
     return _isImageSaved;
 }
