@@ -34,6 +34,12 @@ layout(std140) uniform Frame {
     vec4 sunColor;
     // w: the distance at which everything has melted into the water, in metres.
     vec4 ambientColor;
+    // How fast each channel fades with distance, absorption and fog together, per metre. w: unused.
+    vec4 fading;
+    // `Transmission` scales what comes through and takes this off, so that it reaches 0 at the distance of
+    // `ambientColor.w`; worked out once a frame rather than for every pixel. w: unused.
+    vec4 transmissionScale;
+    vec4 transmissionOffset;
 };
 
 const float TAU = 6.2831853;
@@ -49,9 +55,15 @@ float SurfaceY() {
 // Per channel: how much of the light from that far comes through; red goes first. It reaches 0 at the distance beyond
 // which nothing is drawn, so that nothing shows an edge there.
 vec3 Transmission(float distance) {
-    vec3 fading = absorption.rgb + shallowColor.w;
-    vec3 last = exp(-fading * ambientColor.w);
-    return max((exp(-fading * distance) - last) / (1.0 - last), 0.0);
+    return max(exp(-fading.rgb * distance) * transmissionScale.rgb - transmissionOffset.rgb, 0.0);
+}
+
+// Within a thousandth of sin, from a parabola that is bent once more: a software renderer's own sine costs several
+// times as much, and the caustics and the shafts take many.
+vec2 Sine(vec2 x) {
+    vec2 turn = fract(x * (1.0 / TAU) + 0.5) - 0.5;
+    vec2 y = turn * (8.0 - 16.0 * abs(turn));
+    return y + 0.225 * (y * abs(y) - y);
 }
 
 vec3 Srgb(vec3 linear) {
@@ -199,10 +211,15 @@ float Caustics(vec2 p) {
     // With one layer, the finer one.
     for (float layer = 2.0 - layers; layer < 2.0; layer += 1.0) {
         vec2 q = p * (0.9 + layer * 0.63) + layer * vec2(3.1, 1.7);
-        q += 0.55 * vec2(sin(q.y * 1.3 + t), cos(q.x * 1.1 - t * 0.8));
-        q += 0.35 * vec2(sin(q.y * 2.1 - t * 1.3), cos(q.x * 1.9 + t * 1.1));
-        float lines = abs(sin(q.x * 1.7) * sin(q.y * 1.7));
-        light += pow(1.0 - lines, 9.0);
+        // A cosine is a sine a quarter turn on.
+        q += 0.55 * Sine(vec2(q.y * 1.3 + t, q.x * 1.1 - t * 0.8 + TAU * 0.25));
+        q += 0.35 * Sine(vec2(q.y * 2.1 - t * 1.3, q.x * 1.9 + t * 1.1 + TAU * 0.25));
+        vec2 across = Sine(q * 1.7);
+        // The ninth power, by squaring.
+        float dark = 1.0 - abs(across.x * across.y);
+        float square = dark * dark;
+        square *= square;
+        light += square * square * dark;
     }
     return light / layers;
 }
@@ -218,7 +235,14 @@ vec3 SurfaceLight(vec2 p, vec3 direction, float distance, bool rippled) {
     vec3 sky = shallowColor.rgb * 1.05 + sunColor.rgb * 0.12;
     vec3 mirrored = shallowColor.rgb * 0.68;
     vec3 light = mix(mirrored, sky, window) * (1.0 + (waves - 0.3) * 0.7 * detail);
-    float sun = pow(max(dot(direction, -sunDirection.xyz), 0.0), 80.0);
+    // The 80th power, by squaring: the 64th times the 16th.
+    float toSun = max(dot(direction, -sunDirection.xyz), 0.0);
+    float p2 = toSun * toSun;
+    float p4 = p2 * p2;
+    float p8 = p4 * p4;
+    float p16 = p8 * p8;
+    float p32 = p16 * p16;
+    float sun = p32 * p32 * p16;
     return light + sunColor.rgb * sun * window * (0.8 + 0.6 * waves * detail);
 }
 
@@ -228,7 +252,9 @@ vec3 Water(vec3 direction, bool rippled) {
     float up = direction.y;
     float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
     vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.62, smoothstep(0.0, 1.0, pow(height, 1.2)));
-    color += sunColor.rgb * shallowColor.rgb * (0.2 * pow(max(dot(direction, -sunDirection.xyz), 0.0), 4.0));
+    float toSun = max(dot(direction, -sunDirection.xyz), 0.0);
+    toSun *= toSun;
+    color += sunColor.rgb * shallowColor.rgb * (0.2 * toSun * toSun);
     float depth = SurfaceY() - cameraPosition.y;
     if (up > 0.3 && depth > 0.0) {
         float distance = depth / up;
@@ -285,7 +311,7 @@ void main() {
 #elif defined(SHAFT)
     // A soft band of light, brightest along its middle; the rest was worked out, in sRGB, at its vertices. The
     // profile is in sRGB too: a linear sin² is close to a plain sin there.
-    float across = sin(3.14159 * uv.x) * smoothstep(0.0, 0.05, uv.y);
+    float across = Sine(vec2(3.14159 * uv.x)).x * smoothstep(0.0, 0.05, uv.y);
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
     result = vec4(color.rgb * across + noise / 255.0, 1.0);
 #elif defined(GLOW)
@@ -327,13 +353,15 @@ void main() {
     }
 #endif
     vec3 shaded = base.rgb * light + emission;
-    // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body.
+    // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body, whose ripples would not
+    // show in so thin a line.
     vec3 halfway = normalize(toSun + toEye);
     float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
     shaded += sun * shine * shadow;
 #if defined(SKIN)
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    shaded += Water(-toEye, FOG_RIPPLED) * rim * 0.45;
+    float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edgeOn * edgeOn * edgeOn;
+    shaded += Water(-toEye, false) * rim * 0.45;
 #endif
     result = Output(ThroughWater(shaded, worldPosition), base.a);
 #endif

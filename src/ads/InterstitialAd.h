@@ -21,8 +21,6 @@ public:
     /// Shows a loaded ad, or one as soon as it has loaded.
     void Show();
 
-    int RetryCount() const { return _retryCount; }
-
 private:
     void OnLoaded(const std::string& unitId);
     void OnLoadFailed(const std::string& unitId);

@@ -44,9 +44,6 @@ public:
     /// is destroyed first. A request made while another waits ends that one with `OnAdFailed`.
     void ShowVideo(IVideoAdHandler& handler);
 
-    /// Whether a live requester is waiting for its outcome.
-    bool HasRequester() const { return _handler && _handlerOwner.IsAlive(); }
-
 private:
     void OnLoaded(const std::string& unitId);
     void OnLoadFailed(const std::string& unitId);

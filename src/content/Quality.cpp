@@ -17,7 +17,7 @@ const Pipeline& Low() {
         .shadows = false,
         .causticLayers = 1,
         .fogRipples = false,
-        .lodBias = 3,
+        .lodBias = 5,
     });
     return pipeline;
 }
@@ -30,7 +30,7 @@ const Pipeline& Middle() {
         .smoothEdges = true,
         .shadowResolution = 512,
         .causticLayers = 2,
-        .lodBias = 1.5f,
+        .lodBias = 2,
     });
     return pipeline;
 }

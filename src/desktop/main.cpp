@@ -73,6 +73,7 @@ int Play(const Options& options) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): before RunProgram, only a mistake in the options can throw
 int main(int argc, char** argv) {
     Options options;
     CLI::App commandLine("Keep and grow sharks in your own aquarium.", "korrino");

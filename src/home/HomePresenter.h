@@ -72,7 +72,7 @@ private:
     void OnConfigButton();
     void OnCameraButton();
     void OpenSharkShopDialog();
-    void OnNewSharkAdded(std::shared_ptr<UserSharkData> sharkData);
+    void OnNewSharkAdded(const std::shared_ptr<UserSharkData>& sharkData);
     void OpenFeedShopDialog();
     void OpenVideoReward();
     void OnOpenAreaSelect();
@@ -101,7 +101,7 @@ private:
     Engine::Task<> TutorialFieldOfView(float targetFov, float duration);
     Engine::Task<> TutorialBite(SharkView& sharkView);
     Engine::Task<std::shared_ptr<UserSharkData>> TutorialSharkShop();
-    Engine::Task<> TutorialNaming(std::shared_ptr<UserSharkData> sharkData);
+    Engine::Task<> TutorialNaming(const std::shared_ptr<UserSharkData>& sharkData);
     Engine::Task<> TutorialFeedShop();
     Engine::Task<> TutorialPointGift();
     Engine::Task<> Raised(Engine::Signal<>& signal);

@@ -49,7 +49,7 @@ void HomePresenter::OpenSharkShopDialog() {
     window->Initialize();
 }
 
-void HomePresenter::OnNewSharkAdded(std::shared_ptr<UserSharkData> sharkData) {
+void HomePresenter::OnNewSharkAdded(const std::shared_ptr<UserSharkData>& sharkData) {
     if (SharkView* shark = GameService::SharkManager().AddShark(sharkData))
         OnSharkClicked(*shark);
 }

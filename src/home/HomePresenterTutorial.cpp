@@ -264,7 +264,7 @@ Engine::Task<std::shared_ptr<UserSharkData>> HomePresenter::TutorialSharkShop() 
     return bought;
 }
 
-Engine::Task<> HomePresenter::TutorialNaming(std::shared_ptr<UserSharkData> sharkData) {
+Engine::Task<> HomePresenter::TutorialNaming(const std::shared_ptr<UserSharkData>& sharkData) {
     NameInputDialog& naming =
         Opened(PushCanvasTemplate<NameInputDialog>(ResourcePath::UI::NAME_INPUT_DIALOG), "the naming");
     naming.Initialize(sharkData->Name());

@@ -61,6 +61,11 @@ Engine::VirtualCamera& CameraController::ActivateBittenCamera(Engine::Transform&
     return _bittenCamera;
 }
 
+void CameraController::ReleaseBittenCamera() {
+    _bittenCamera.SetFollow(nullptr);
+    _bittenCamera.SetLookAt(nullptr);
+}
+
 void CameraController::ApplyCameraImpulse() {
     _impulseSource.GenerateImpulse();
 }

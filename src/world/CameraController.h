@@ -53,6 +53,9 @@ public:
     Engine::VirtualCamera& ActivateFocusCamera(Engine::Transform& lookTarget);
     /// From `biteCameraTransform`, which it follows, toward `lookTarget`.
     Engine::VirtualCamera& ActivateBittenCamera(Engine::Transform& biteCameraTransform, Engine::Transform& lookTarget);
+    /// Leaves the bitten camera where it is, following and looking at nothing, so that the shark swims on away from
+    /// the view instead of carrying it along through its own head.
+    void ReleaseBittenCamera();
     /// One shake, as the impulse source is set up.
     void ApplyCameraImpulse();
 

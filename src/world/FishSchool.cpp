@@ -94,8 +94,11 @@ Vec3 FishSchool::RoamingMax() const {
 void FishSchool::OnCreate() {
     for (std::size_t kind = 0; kind < _options.kinds.size(); ++kind) {
         Engine::Object& drawn = Object().AddChild("kind" + std::to_string(kind));
-        _renderers.push_back(
-            &drawn.Add<Engine::InstancedRenderer>(_options.kinds[kind].mesh, _options.kinds[kind].material));
+        const FishKind& look = _options.kinds[kind];
+        std::vector<Engine::MeshRenderer::Lod> lods{{look.mesh, look.distantMesh ? look.detailFrom : 0}};
+        if (look.distantMesh)
+            lods.push_back({look.distantMesh, 0});
+        _renderers.push_back(&drawn.Add<Engine::InstancedRenderer>(std::move(lods), look.material));
     }
     _waypoint = Transform().Position();
 }

@@ -24,6 +24,10 @@ class SphereCollider;
 struct FishKind {
     /// Drawn once per fish through one renderer for the kind. With a `Skin` material its tail beats as it swims.
     std::shared_ptr<const Engine::Mesh> mesh;
+    /// Drawn in place of `mesh` for a fish that covers less than `detailFrom` of the screen's height, as most of a
+    /// school seen across the tank does; null to draw `mesh` at every size.
+    std::shared_ptr<const Engine::Mesh> distantMesh;
+    float detailFrom = 0;
     std::shared_ptr<const Engine::Material> material;
     /// Metres from snout to tail at scale 1.
     float length = 0.25f;
@@ -135,7 +139,6 @@ public:
     /// Sends the school toward the point, kept in the roaming box, at a new pace, and starts a new wait for the
     /// school's own next change.
     void SetTargetPoint(Engine::Vec3 pos);
-    void SetObstacles(std::vector<Obstacle> obstacles) { _options.obstacles = std::move(obstacles); }
 
 private:
     void OnCreate() override;

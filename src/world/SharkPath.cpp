@@ -10,6 +10,11 @@ void SharkPath::OnCreate() {
     _center = Transform().Position() + _minPos + _halfSize;
 }
 
+float SharkPath::HorizontalReach(Engine::Vec3 from) const {
+    const Engine::Vec2 offset = glm::abs(Engine::Vec2(from.x - _center.x, from.z - _center.z));
+    return glm::length(offset + Engine::Vec2(_halfSize.x, _halfSize.z));
+}
+
 Engine::Vec3 SharkPath::SampleNextTargetPoint() const {
     using Engine::Random::Range;
     // Named draws, so that x, y and z are drawn in that order.

@@ -35,6 +35,8 @@ public:
     Engine::Vec3 BoxMin() const { return _center - _halfSize; }
     Engine::Vec3 BoxMax() const { return _center + _halfSize; }
 
+    /// The horizontal distance from `from` to the farthest corner of the box, in metres.
+    float HorizontalReach(Engine::Vec3 from) const;
     /// A uniformly random point of the box: three draws, x, y and z.
     Engine::Vec3 SampleNextTargetPoint() const;
     /// A random point whose horizontal distance from `currentPos` exceeds the minimum; after 30 misses, a 31st draw

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vantor {
@@ -17,6 +18,13 @@ using Engine::Quat;
 using Engine::Vec3;
 
 constexpr Vec3 WORLD_UP{0, 1, 0};
+
+/// The height of `target`, brought within the cruising slope from `position` and then into the box.
+float CruisingHeight(Vec3 position, Vec3 target, const SharkPath& path) {
+    const float climb = std::tan(glm::radians(SharkStateWander::CRUISE_PITCH_DEGREES)) *
+                        glm::length(Engine::Vec2(target.x - position.x, target.z - position.z));
+    return glm::clamp(glm::clamp(target.y, position.y - climb, position.y + climb), path.BoxMin().y, path.BoxMax().y);
+}
 
 /// The rotation turned so that its pitch, as an angle of yaw-pitch-roll Euler angles (roll about z first, then pitch
 /// about x, then yaw about y), lies within the limit; yaw and roll stay.
@@ -69,8 +77,12 @@ void SharkStateWander::UpdateDestinationPos() {
     const bool found = _needDirectionValidation && view.Sensor().FindValidDirections([&](Vec3 direction) {
         return path.TrySamplePoint(position, direction, length, _destinationPos);
     });
-    if (!found)
-        _destinationPos = path.SampleNextTargetPoint(position, 2 * length);
+    if (!found) {
+        // Two body lengths off where the box has room for it; a giant in a box of its own size takes the far side.
+        const float far = std::min(2 * length, FAR_SIDE_SHARE * path.HorizontalReach(position));
+        _destinationPos = path.SampleNextTargetPoint(position, far);
+        _destinationPos.y = CruisingHeight(position, _destinationPos, path);
+    }
     _needDirectionValidation = false;
     _remainSecToReTarget = RETARGET_SECONDS;
 }
@@ -93,11 +105,20 @@ void SharkStateWander::Move(float deltaTime) {
     }
 
     // Straight up or down gives no heading to turn toward: keep the one there is.
-    const Vec3 heading = glm::normalize(toTarget);
     Quat rotation = transform.Rotation();
-    if (glm::length(glm::cross(WORLD_UP, heading)) > 0.00001f) {
+    const Engine::Vec2 across(toTarget.x, toTarget.z);
+    const float horizontal = glm::length(across);
+    if (horizontal > 0.00001f * std::sqrt(distanceSquared)) {
+        const float climb = std::tan(glm::radians(CRUISE_PITCH_DEGREES)) * horizontal;
+        const Vec3 heading = glm::normalize(Vec3(across.x, glm::clamp(toTarget.y, -climb, climb), across.y));
         const Quat wanted = glm::quatLookAtLH(heading, WORLD_UP);
-        rotation = glm::slerp(rotation, wanted, glm::clamp(view.RotationDamping() * deltaTime, 0.0f, 1.0f));
+        // The damping eases the turn in; a long body at speed bends no tighter than its turning circle.
+        const float left = 2 * std::acos(std::min(std::abs(glm::dot(rotation, wanted)), 1.0f));
+        float share = glm::clamp(view.RotationDamping() * deltaTime, 0.0f, 1.0f);
+        const float widest = view.CruiseSpeed() / (TURN_RADIUS_LENGTHS * length) * deltaTime;
+        if (share * left > widest)
+            share = widest / left;
+        rotation = glm::slerp(rotation, wanted, share);
     }
     rotation = LimitPitch(rotation, MAX_PITCH_DEGREES);
     view.Rigidbody().SetRotation(rotation);
@@ -105,7 +126,7 @@ void SharkStateWander::Move(float deltaTime) {
     if (view.Sensor().CheckForwardMovement()) {
         _needDirectionValidation = false;
         view.PlaySwimForward();
-        view.Rigidbody().SetVelocity(rotation * Vec3(0, 0, 1) * view.MoveSpeed());
+        view.Rigidbody().SetVelocity(rotation * Vec3(0, 0, 1) * view.CruiseSpeed());
     } else {
         view.PlayIdle();
         if (!_needDirectionValidation) {

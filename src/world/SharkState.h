@@ -33,8 +33,9 @@ private:
     SharkView& _view;
 };
 
-/// Free swimming: toward a random point of the shark's box, turning smoothly and never pitching more than 50 degrees,
-/// idle while something not smaller than the shark is ahead, and pushed down when its top breaks the surface.
+/// Free swimming: toward a random point of the shark's box, two body lengths off or on the box's far side, climbing and
+/// diving gently, turning smoothly but no tighter than its body allows and never pitching more than 50 degrees, idle
+/// while something not smaller than the shark is ahead, and pushed down when its top breaks the surface.
 class SharkStateWander final : public SharkState {
 public:
     using SharkState::SharkState;
@@ -57,6 +58,13 @@ public:
     static constexpr float RETARGET_SECONDS = 10;
     static constexpr float BLOCKED_RETARGET_SECONDS = 2;
     static constexpr float MAX_PITCH_DEGREES = 50;
+    /// The steepest that a shark heads for its target, and the slope within which targets are drawn.
+    static constexpr float CRUISE_PITCH_DEGREES = 20;
+    /// Of the horizontal distance to the box's farthest corner: how far off a target must be when two body lengths do
+    /// not fit in the box.
+    static constexpr float FAR_SIDE_SHARE = 0.6f;
+    /// The tightest turn at the shark's speed, as a radius in body lengths.
+    static constexpr float TURN_RADIUS_LENGTHS = 0.5f;
     /// Metres per second, taken from the vertical speed on each step that the shark's top is above the surface.
     static constexpr float SURFACE_PUSH = 9.8f;
 

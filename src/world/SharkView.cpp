@@ -13,6 +13,8 @@
 #include "world/SharkSensor.h"
 #include "world/SharkState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Vantor {
@@ -38,6 +40,7 @@ void SharkView::Initialize(std::shared_ptr<UserSharkData> sharkData, Vantor::Sha
     const std::int32_t age = Engine::ClampToInt32(Engine::SaturatingSubtract(currentUnixTime, _sharkData->CreateAt()));
     _scale = row->CalcScale(age);
     Transform().SetLocalScale(Engine::Vec3(_scale));
+    _speedGrowth = std::sqrt(std::max(_scale / row->CalcScale(0), 1.0f));
     _approximateLength = _boxCollider.Size().z;
 
     SetPosition(sharkPath.SampleNextTargetPoint());

@@ -101,7 +101,10 @@ public:
     SharkSensor& Sensor() const { return _sensor; }
     /// Null before `Initialize`.
     Vantor::SharkPath* SharkPath() const { return _sharkPath.Get(); }
+    /// The template's speed, a newborn's.
     float MoveSpeed() const { return _moveSpeed; }
+    /// Metres per second at its size: a grown shark cruises faster, as the root of its growth since birth.
+    float CruiseSpeed() const { return _moveSpeed * _speedGrowth; }
     float RotationDamping() const { return _rotationDamping; }
     Engine::Rigidbody& Rigidbody() const { return _rigidbody; }
     Vantor::SharkSizeType SharkSizeType() const { return _sharkSizeType; }
@@ -146,6 +149,7 @@ private:
     Engine::Ref<Vantor::SharkPath> _sharkPath;
     float _scale = 1;
     float _approximateLength = 1;
+    float _speedGrowth = 1;
     Engine::Callback<> _cachedMouthCollisionEvent;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/core/Layer.h"
+#include "platform/TimeProvider.h"
 #include "world/AquariumFixture.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
@@ -14,6 +15,7 @@
 #include "world/SharkState.h"
 #include "world/SharkView.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
 
 namespace Vantor {
@@ -72,6 +74,13 @@ TEST_F(Sharks, AreSizedByAgeAndPlacedInTheirPath) {
     EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, SWIM_MIN)) && glm::all(glm::lessThanEqual(at, SWIM_MAX)));
     EXPECT_EQ(shark.Sensor().Scale(), scale);
     EXPECT_FLOAT_EQ(shark.DefaultCameraDistance(), 3 * scale);
+
+    // A newborn cruises at its species' speed, a grown shark faster, though slower for its length.
+    const SharkView& newborn = AddShark(SharkType::BlueShark);
+    const SharkView& grown = AddShark(SharkType::BlueShark, 365 * 86'400);
+    EXPECT_FLOAT_EQ(newborn.CruiseSpeed(), newborn.MoveSpeed());
+    EXPECT_GT(grown.CruiseSpeed(), 1.4f * newborn.CruiseSpeed());
+    EXPECT_LT(grown.CruiseSpeed() / grown.ApproximateLength(), newborn.CruiseSpeed() / newborn.ApproximateLength());
 }
 
 TEST_F(Sharks, CloserThanHalfABodyLengthTakeANewTargetWithoutTurning) {
@@ -97,12 +106,59 @@ TEST_F(Sharks, CloserThanHalfABodyLengthTakeANewTargetWithoutTurning) {
     EXPECT_NE(shark.Rigidbody().Velocity(), velocity);
 }
 
-TEST_F(Sharks, NeverPitchMoreThanFiftyDegrees) {
+TEST_F(Sharks, ClimbAtACruisingSlopeAndNeverPitchMoreThanFiftyDegrees) {
     SharkView& shark = Swimmer();
     Wander(shark).SetDestination(SWIM_PLACE + Vec3(0, 50, 0.5f));
     PhysicsStep(shark, 400);
-    const Vec3 forward = shark.Transform().Forward();
-    EXPECT_NEAR(std::asin(forward.y), glm::radians(50.0f), 1e-3f);
+    EXPECT_NEAR(std::asin(shark.Transform().Forward().y), glm::radians(SharkStateWander::CRUISE_PITCH_DEGREES), 1e-3f);
+
+    // Pitched steeply by something else, it is brought back within the limit at once.
+    shark.SetPositionAndRotation(SWIM_PLACE, glm::angleAxis(glm::radians(-80.0f), Vec3(1, 0, 0)));
+    PhysicsStep(shark);
+    EXPECT_NEAR(std::asin(shark.Transform().Forward().y), glm::radians(SharkStateWander::MAX_PITCH_DEGREES), 1e-3f);
+}
+
+TEST_F(Sharks, TurnNoTighterThanTheirBodyAllows) {
+    constexpr std::int64_t A_YEAR = 365 * 86'400;
+    for (const std::int64_t age : {std::int64_t{0}, A_YEAR}) {
+        SharkView& shark = AddShark(SharkType::BlueShark, age);
+        shark.SetPositionAndRotation(SWIM_PLACE, Quat(1, 0, 0, 0));
+        // Nearly straight behind, a little to the right.
+        Wander(shark).SetDestination(SWIM_PLACE + Vec3(0.3f, 0, -5));
+        PhysicsStep(shark);
+        const float turned = glm::angle(shark.Transform().Rotation());
+        const float behind = std::acos(glm::dot(Vec3(0, 0, 1), glm::normalize(Vec3(0.3f, 0, -5))));
+        const float eased = shark.RotationDamping() * Engine::Time::FIXED_DELTA * behind;
+        const float circle = shark.CruiseSpeed() / (SharkStateWander::TURN_RADIUS_LENGTHS * shark.ApproximateLength()) *
+                             Engine::Time::FIXED_DELTA;
+        EXPECT_NEAR(turned, std::min(eased, circle), 1e-4f) << age;
+        EXPECT_EQ(age == 0, eased < circle) << "a newborn turns as its damping eases it, a grown one on its circle";
+        shark.Object().Destroy();
+    }
+}
+
+TEST_F(Sharks, TakeTargetsOnTheFarSideOfABoxTooSmallForThemAndWithinTheCruisingSlope) {
+    constexpr std::int64_t A_YEAR = 365 * 86'400;
+    SharkView& shark = AddShark(SharkType::BlueShark, A_YEAR);
+    // Three metres across: two lengths of this shark, 4 m, fit nowhere in it.
+    Engine::Object& place = NewObject("small path");
+    place.Transform().SetPosition(SWIM_PLACE);
+    SharkPath& small = place.Add<SharkPath>(SharkPath::Wiring{.minPos = {-1.5f, -1, -1.5f}, .maxPos = {1.5f, 1, 1.5f}});
+    Step();
+    shark.Initialize(shark.SharkData(), small, TimeProvider::UnixTimeNow());
+    shark.ChangeWanderState();
+    SharkStateWander& wander = Wander(shark);
+    const float slope = std::tan(glm::radians(SharkStateWander::CRUISE_PITCH_DEGREES));
+    for (int draw = 0; draw < 100; ++draw) {
+        const Vec3 from = small.SampleNextTargetPoint();
+        shark.SetPosition(from);
+        wander.SetDestination(from);
+        PhysicsStep(shark);
+        const Vec3 to = wander.DestinationPos();
+        const float horizontal = glm::length(Engine::Vec2(to.x - from.x, to.z - from.z));
+        ASSERT_GT(horizontal, SharkStateWander::FAR_SIDE_SHARE * small.HorizontalReach(from)) << draw;
+        ASSERT_LE(std::abs(to.y - from.y), slope * horizontal + 1e-4f) << draw;
+    }
 }
 
 TEST_F(Sharks, BlockedIdleKeepTheirVelocityAndRetargetTwoSecondsLater) {

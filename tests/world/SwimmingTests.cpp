@@ -1,6 +1,7 @@
 // The real sharks in the real areas, left alone for a long while: they must stay in the water, out of the rock, keep
 // moving and eat. The long run takes minutes, so it runs only when KORRINO_LONG_SWIM holds the seed to run it with:
 //     KORRINO_LONG_SWIM=2 build/world_tests --gtest_filter='Swimming.*'
+#include "allocations/Allocations.h"
 #include "content/Game.h"
 #include "data/master/MasterData.h"
 #include "data/user/UserData.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/text/Text.h"
 #include "framework/core/Layer.h"
 #include "platform/TimeProvider.h"
-#include "allocations/Allocations.h"
 #include "play/Player.h"
 #include "play/Script.h"
 #include "support/Saves.h"
@@ -159,7 +159,7 @@ protected:
                 report.meanTurnRate += turn;
                 report.maxTurnRate = std::max(report.maxTurnRate, double{turn});
                 report.idleFraction += view.Animator().Float(SharkView::AnimationKey::MOVE_SPEED) == 0 ? 1 : 0;
-                report.speedFraction += moved / frameSeconds / view.MoveSpeed();
+                report.speedFraction += moved / frameSeconds / view.CruiseSpeed();
                 samples += 1;
                 shark.last = at;
                 shark.lastForward = forward;

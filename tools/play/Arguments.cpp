@@ -17,7 +17,7 @@ Arguments::Arguments(std::string_view line) : _rest(Trim(line)) {}
 
 std::string Arguments::Word() {
     const std::string_view line = _rest;
-    const std::string word = Rest().substr(0, line.find_first_of(Engine::WHITE_SPACE));
+    std::string word = Rest().substr(0, line.find_first_of(Engine::WHITE_SPACE));
     _rest = Trim(line.substr(word.size()));
     return word;
 }

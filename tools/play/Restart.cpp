@@ -54,13 +54,14 @@ void Restart(const Player& player, const Player::Options& options, std::istream&
     };
     for (const auto& [key, value] : options.remoteValues) {
         arguments.emplace_back("--remote");
-        arguments.push_back(key + "=" + value);
+        arguments.push_back(fmt::format("{}={}", key, value));
     }
     if (player.OwnsDataFolder())
         arguments.emplace_back("--remove-data-dir");
     arguments.push_back(fmt::format("/dev/fd/{}", file));
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -95,7 +95,8 @@ Bitmap Grid(const std::vector<std::vector<Bitmap>>& rows) {
                 const auto from = rows[r][c].pixels.begin() + static_cast<std::ptrdiff_t>(y) * cell.width * 4;
                 const auto to = (static_cast<std::size_t>(cell.height) * r + y) * sheet.size.width +
                                 static_cast<std::size_t>(cell.width) * c;
-                std::copy(from, from + cell.width * 4, sheet.pixels.begin() + static_cast<std::ptrdiff_t>(to * 4));
+                std::copy(from, from + static_cast<std::ptrdiff_t>(cell.width) * 4,
+                          sheet.pixels.begin() + static_cast<std::ptrdiff_t>(to * 4));
             }
         }
     }

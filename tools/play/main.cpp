@@ -28,6 +28,7 @@ int PlayScript(const Play::Player::Options& options, const std::string& scriptPa
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): before RunProgram, only a mistake in the options can throw
 int main(int argc, char** argv) {
     Play::Player::Options options{.unixTime = Desktop::SystemClock().UnixTime()};
     std::optional<Engine::Size> size;

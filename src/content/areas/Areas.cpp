@@ -503,11 +503,12 @@ void Paving(Scenery& scenery, const SandField& field, Vec2 from, Vec2 to, float 
 // The ruins: columns and arches of a drowned city in teal dusk.
 void DressRuins(Scenery& scenery, const SandField& field) {
     Scatter scatter(41);
-    // A broken avenue under the swimming boxes, lined by colonnades that close in toward a temple beyond them.
+    // A broken avenue under the swimming boxes, lined by colonnades that open out round the giants' plaza, where a
+    // grown giant turns, toward a temple beyond them.
     Paving(scenery, field, {-7, 8}, {7, 54}, 1.7f, "ruins");
     for (int i = 0; i < 8; ++i) {
         const float z = 10 + 6.5f * static_cast<float>(i);
-        const float x = z < 28 ? 7.5f : 10.5f;
+        const float x = z < 20 ? 7.5f : 13.5f;
         for (const float side : {-1.0f, 1.0f}) {
             const bool broken = Hash01(static_cast<std::uint32_t>(i), side > 0 ? 1u : 2u) < 0.35f;
             PlaceColumn(scenery, field, {side * (x + scatter.Range(-0.3f, 0.3f)), z},
@@ -522,7 +523,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                 Yaw(-60) * AxisAngle({0, 0, 1}, 89), -0.4f);
     // The temple front: steps, tall columns and the beam they carry.
     {
-        const Vec2 base{0, 60};
+        const Vec2 base{0, 64};
         for (int step = 0; step < 3; ++step) {
             const Vec3 size{34 - 3.0f * static_cast<float>(step), 0.8f, 12 - 2.0f * static_cast<float>(step)};
             Object& stair = scenery.Place(fmt::format("step {}", step),
@@ -620,8 +621,9 @@ void DressDeep(Scenery& scenery, const SandField& field) {
     const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.24f, 0.3f, 0.46f}, .topColor = {0.4f, 0.45f, 0.62f}};
     const GlowOptions glow{};
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
-    // Spires close on both sides of the lane, then a forest of them all around.
-    const Vec3 close[] = {{-11, 12, 34}, {12, 20, 40}, {-17, 34, 46}, {19, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
+    // Spires close on both sides of the lane, far enough apart for a grown giant to turn between them, then a forest
+    // of them all around.
+    const Vec3 close[] = {{-11, 12, 34}, {14, 18, 40}, {-21, 34, 46}, {23, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
     std::uint32_t seed = 1;
     // Glowing life clings to the spires' ledges, wherever a face looks up.
     // The spire's finest mesh is built again for its ledges: a drawn mesh keeps no vertices.
@@ -652,7 +654,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 22);
     }
     // Beyond the giants, spires in view on both sides of the lane.
-    const Vec3 ahead[] = {{-9, 60, 44}, {12, 66, 52}, {-22, 72, 38}, {3, 84, 58}, {-15, 48, 26}, {17, 46, 30}};
+    const Vec3 ahead[] = {{-9, 64, 44}, {12, 68, 52}, {-22, 72, 38}, {3, 84, 58}, {-19, 50, 26}, {21, 48, 30}};
     for (const Vec3 c : ahead) {
         SpireOptions look = spire;
         look.seed = seed++;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Vantor {
 namespace {
@@ -21,38 +22,51 @@ float Profile(float s) {
     return glm::mix(1.0f, 0.12f, t * t * (3 - 2 * t));
 }
 
+/// The share of the screen's height under which a fish is drawn with its distant mesh: a few pixels of it.
+constexpr float FISH_DETAIL_FROM = 0.03f;
+
 float Wave(float s) {
     return std::clamp(s * s * 1.2f, 0.0f, 1.0f);
 }
 
 } // namespace
 
-MeshBuilder FishMesh(const FishShape& shape) {
+MeshBuilder FishMesh(const FishShape& shape, bool distant) {
     MeshBuilder fish;
     const float length = shape.length;
-    // A school is fifty of them, each a few pixels long: rings where the outline bends, and few sides.
-    constexpr float RINGS[] = {0.02f, 0.07f, 0.14f, 0.24f, 0.36f, 0.48f, 0.6f, 0.72f, 0.82f, 0.88f};
-    constexpr int SIDES = 8;
+    // A school is fifty of them, each a few pixels long: rings where the outline bends, and few sides. From afar a
+    // fish is a fleck, which five rings of four sides draw as well.
+    constexpr float NEAR_RINGS[] = {0.02f, 0.07f, 0.14f, 0.24f, 0.36f, 0.48f, 0.6f, 0.72f, 0.82f, 0.88f};
+    constexpr float FAR_RINGS[] = {0.04f, 0.2f, 0.45f, 0.7f, 0.88f};
+    const std::span<const float> rings =
+        distant ? std::span<const float>(FAR_RINGS) : std::span<const float>(NEAR_RINGS);
+    const int sides = distant ? 4 : 8;
+    // Four sides make a box, turned so that its upper corners take the back's colour and its lower the belly's, and
+    // fattened to cover what the rounder body would.
+    const float girth = distant ? 1.25f : 1;
+    const float turn = distant ? 0.5f : 0;
     const auto colorAt = [&](float s, float around) {
         // around: 0 on the back, 1 on the belly.
         const float belly = std::clamp((around - 0.35f) / 0.3f, 0.0f, 1.0f);
         Vec3 color = glm::mix(shape.backColor, shape.bellyColor, belly * belly * (3 - 2 * belly));
         const float band = std::max(0.0f, 1 - std::abs(around - 0.42f) / 0.1f);
         color = glm::mix(color, Vec3(shape.bandColor), band * shape.bandColor.a);
-        if (shape.bars > 0) {
+        if (shape.bars > 0 && s > 0.1f && s < 0.8f && around < 0.8f) {
+            // The distant mesh's rings are too far apart for bars: it has their mean, since a bar covers about a
+            // third of the flank.
             const float bar = std::sin(s * PI * 2 * static_cast<float>(shape.bars) / 0.9f);
-            color *= s > 0.1f && s < 0.8f && bar > 0.55f && around < 0.8f ? 0.25f : 1.0f;
+            color *= distant ? 0.75f : bar > 0.55f ? 0.25f : 1.0f;
         }
         return Color(color, 1);
     };
 
     const auto first = static_cast<std::uint32_t>(fish.vertices.size());
-    for (const float s : RINGS) {
-        const float h = shape.depth * 0.5f * Profile(s) * length;
-        const float w = shape.width * 0.5f * Profile(s) * length * (s < 0.5f ? 1.0f : 0.85f);
-        for (int k = 0; k <= SIDES; ++k) {
+    for (const float s : rings) {
+        const float h = shape.depth * 0.5f * Profile(s) * length * girth;
+        const float w = shape.width * 0.5f * Profile(s) * length * girth * (s < 0.5f ? 1.0f : 0.85f);
+        for (int k = 0; k <= sides; ++k) {
             // From the back (angle 0) down the left flank, under the belly and up the right flank.
-            const float angle = 2 * PI * static_cast<float>(k % SIDES) / SIDES;
+            const float angle = 2 * PI * (static_cast<float>(k % sides) + turn) / static_cast<float>(sides);
             const Vec3 offset{-std::sin(angle) * w, std::cos(angle) * h, 0};
             // The belly is fuller than the back.
             const Vec3 position =
@@ -66,20 +80,20 @@ MeshBuilder FishMesh(const FishShape& shape) {
     }
     // Around runs from the back over the left (-x) flank; the rings go backward (-z): v × u = -z × -x points up on
     // the back, that is out.
-    fish.Grid(first, SIDES, static_cast<int>(std::size(RINGS)) - 1);
+    fish.Grid(first, sides, static_cast<int>(rings.size()) - 1);
     // The snout, closing the first ring.
     const std::uint32_t snout = fish.Add(
         {.position = {0, 0, length}, .normal = {0, 0, 1}, .color = Color(shape.backColor, 1), .extra = {0, 0, 0, 0}});
-    for (int k = 0; k < SIDES; ++k)
+    for (int k = 0; k < sides; ++k)
         fish.Triangle(snout, first + static_cast<std::uint32_t>(k), first + static_cast<std::uint32_t>(k) + 1);
     // The tail stalk's end, closed.
-    const auto last = first + static_cast<std::uint32_t>((std::size(RINGS) - 1) * (SIDES + 1));
-    const float sEnd = RINGS[std::size(RINGS) - 1];
+    const auto last = first + static_cast<std::uint32_t>((rings.size() - 1) * (sides + 1));
+    const float sEnd = rings[rings.size() - 1];
     const std::uint32_t end = fish.Add({.position = {0, 0, length * (1 - sEnd)},
                                         .normal = {0, 0, -1},
                                         .color = Color(shape.finColor, 1),
                                         .extra = {sEnd, Wave(sEnd), 0, 0}});
-    for (int k = 0; k < SIDES; ++k)
+    for (int k = 0; k < sides; ++k)
         fish.Triangle(end, last + static_cast<std::uint32_t>(k) + 1, last + static_cast<std::uint32_t>(k));
 
     // Fins are flat; the material shows both sides. Each is a fan in a plane, its points (s, height) or (s, across).
@@ -123,7 +137,9 @@ MeshBuilder FishMesh(const FishShape& shape) {
              {side * W * 2.2f, -0.6f * H, z(0.34f)},
              {side * W * 0.9f, -0.45f * H, z(0.32f)}},
             {0, 1, 0});
-    // Eyes: a dark disc with a pale ring, just proud of the head.
+    // Eyes: a dark disc with a pale ring, just proud of the head; too small to see from afar.
+    if (distant)
+        return fish;
     for (const float side : {1.0f, -1.0f}) {
         const float s = 0.09f;
         const Vec3 centre{side * W * Profile(s) * 1.02f, 0.25f * H, z(s)};
@@ -191,7 +207,12 @@ std::vector<FishKind> SchoolFishKinds() {
     const auto material = std::make_shared<const Material>(
         Material{.kind = Material::Kind::Skin, .gloss = 0.7f, .doubleSided = true, .castsShadow = false});
     const auto kind = [&](const FishShape& shape, float speed) {
-        return FishKind{.mesh = FishMesh(shape).Build(), .material = material, .length = shape.length, .speed = speed};
+        return FishKind{.mesh = FishMesh(shape).Build(),
+                        .distantMesh = FishMesh(shape, true).Build(),
+                        .detailFrom = FISH_DETAIL_FROM,
+                        .material = material,
+                        .length = shape.length,
+                        .speed = speed};
     };
     return {kind(SardineShape(), 1.4f), kind(FusilierShape(), 1.2f), kind(BandedShape(), 0.9f)};
 }

@@ -26,8 +26,9 @@ struct FishShape {
 };
 
 /// A small fish of under two hundred triangles, snout toward +z, for `Material::Kind::Skin`: `extra.x` the distance
-/// behind the snout in body lengths, `extra.y` how much the vertex follows the swimming wave.
-MeshBuilder FishMesh(const FishShape& shape);
+/// behind the snout in body lengths, `extra.y` how much the vertex follows the swimming wave. A `distant` one has about
+/// a quarter of the triangles and no eyes.
+MeshBuilder FishMesh(const FishShape& shape, bool distant = false);
 
 /// The kinds of small fish that schools are made of: silvery sardines, blue-and-yellow fusiliers, banded reef fish.
 const FishShape& SardineShape();

@@ -88,8 +88,10 @@ std::shared_ptr<const Mesh> CachedMesh(std::string_view key, const std::function
 std::vector<MeshRenderer::Lod> CachedLods(std::string_view key, std::initializer_list<std::pair<int, float>> levels,
                                           const std::function<MeshBuilder(int detail)>& build) {
     std::vector<MeshRenderer::Lod> lods;
-    for (const auto& [detail, minScreenHeight] : levels)
+    for (const auto& [detail, minScreenHeight] : levels) {
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): clang 16 cannot follow a binding into a lambda
         lods.push_back({CachedMesh(fmt::format("{}@{}", key, detail), [&] { return build(detail); }), minScreenHeight});
+    }
     return lods;
 }
 
@@ -111,10 +113,13 @@ void Scenery::Floor(std::string_view key, const SandField& field, float radius) 
     Object& floor = _parent.AddChild("floor");
     ForEachChunk(radius, [&](int column, int row, Vec2 corner, Vec2 middle, float distance) {
         std::vector<MeshRenderer::Lod> lods;
-        for (const auto& [cells, minScreenHeight] : ChunkLevels(distance))
+        for (const auto& [cells, minScreenHeight] : ChunkLevels(distance)) {
+            // NOLINTBEGIN(clang-analyzer-core.NullDereference): clang 16 cannot follow a binding into a lambda
             lods.push_back(
                 {CachedMesh(ChunkKey(key, column, row, cells), [&] { return SandChunk(field, corner, CHUNK, cells); }),
                  minScreenHeight});
+            // NOLINTEND(clang-analyzer-core.NullDereference)
+        }
         Object& piece = floor.AddChild(fmt::format("sand {} {}", column, row));
         piece.Add<MeshRenderer>(std::move(lods), _materials.sand);
         if (distance < SOLID_RADIUS) {

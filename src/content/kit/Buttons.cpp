@@ -92,7 +92,8 @@ void AddSymbol(Image& face, std::string_view sprite, const Placement& placement)
 } // namespace
 
 ButtonWidget AddButton(Object& parent, std::string name, const ButtonOptions& options) {
-    Object& object = AddRect(parent, name, options.placement);
+    const std::string captionName = name + "Text";
+    Object& object = AddRect(parent, std::move(name), options.placement);
     Image& face = MakeButton(object, options.look, {});
 
     Placement captionPlacement = Placement::Inset(Theme::SPACE_M, 0);
@@ -101,7 +102,7 @@ ButtonWidget AddButton(Object& parent, std::string name, const ButtonOptions& op
         captionPlacement.offsetMin.x += Theme::ICON + Theme::SPACE_XS;
     }
     const TextWidget caption =
-        AddText(face.Object(), name + "Text",
+        AddText(face.Object(), captionName,
                 {.key = options.textKey, .size = Theme::TEXT_BUTTON, .placement = captionPlacement});
     object.Get<ButtonFeel>().AddInk(caption.text);
     return {object.Get<SafeButton>(), face, caption};

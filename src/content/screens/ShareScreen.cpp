@@ -11,8 +11,9 @@ namespace {
 
 using namespace Engine;
 
-/// The most room that the picture takes; it keeps the screen's shape within it.
-constexpr Vec2 PREVIEW{Theme::PANEL_WIDTH - 2 * Theme::SPACE_L, 1000};
+/// The most room that the picture takes; it keeps the screen's shape within it. Low enough that the sheet, which
+/// stays clear of the Home footer, holds it and the button on a 16:9 screen.
+constexpr Vec2 PREVIEW{Theme::PANEL_WIDTH - 2 * Theme::SPACE_L, 760};
 
 void BuildShareDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_share_title"});

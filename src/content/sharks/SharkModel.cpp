@@ -44,6 +44,16 @@ constexpr std::array<Detail, LOD_COUNT> DETAILS = {{
      .toothRows = 0,
      .toothShare = 0,
      .eyeRings = 0},
+    {.headRings = 3,
+     .tailRings = 5,
+     .upper = 4,
+     .lowerHalf = 1,
+     .finSpan = 1,
+     .finRound = 3,
+     .palate = 1,
+     .toothRows = 0,
+     .toothShare = 0,
+     .eyeRings = 0},
 }};
 
 Color Linear(Color srgb) {
@@ -116,7 +126,7 @@ private:
         return point - Vec3(0, _trunk.Axis(inside), 0.5f - inside);
     }
 
-    Patch TrunkPatch(std::function<float(float s, float b)> angle) const {
+    Patch TrunkPatch(const std::function<float(float s, float b)>& angle) const {
         return {
             .at = [this, angle](float s, float b) { return _trunk.At(s, angle(s, b)); },
             .outside = [this](float s, float, Vec3 point) { return OutOfTrunk(s, point); },

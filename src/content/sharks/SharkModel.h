@@ -19,10 +19,11 @@ struct MeshData {
 };
 
 /// From the close-up to the distant.
-inline constexpr int LOD_COUNT = 3;
+inline constexpr int LOD_COUNT = 4;
 /// The share of the screen's height that a shark must cover for each level to be drawn: the close-up is for a shark
-/// that the focus camera frames, the middle one for the nearest few in the tank.
-inline constexpr std::array<float, LOD_COUNT> LOD_SCREEN_HEIGHTS = {0.6f, 0.25f, 0};
+/// that the focus camera frames, the second for the nearest few in the tank, the last for those far off and for
+/// shadows.
+inline constexpr std::array<float, LOD_COUNT> LOD_SCREEN_HEIGHTS = {0.6f, 0.25f, 0.1f, 0};
 
 /// A shark at adult size in metres, snout toward +z and up +y, its origin halfway along its length. The lower jaw is a
 /// mesh of its own, in the space of its hinge: turning it about its x axis by a positive angle opens the mouth.

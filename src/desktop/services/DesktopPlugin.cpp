@@ -61,7 +61,7 @@ private:
 DesktopPlugin::DesktopPlugin(std::function<path()> picturesFolder) {
     Methods& methods = _classes["com.fernwick.plugin.PlatformUtil"];
     methods[{"GetWritablePath", 0}] = [](Arguments) { return Application::Current().PersistentDataPath().string(); };
-    methods[{"ShareImage", 2}] = [picturesFolder](Arguments messageAndImage) {
+    methods[{"ShareImage", 2}] = [picturesFolder = std::move(picturesFolder)](Arguments messageAndImage) {
         ShareImage(messageAndImage[1], picturesFolder());
         return std::nullopt;
     };

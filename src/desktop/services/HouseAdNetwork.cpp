@@ -98,7 +98,7 @@ void HouseAdNetwork::Load(Slot& slot, std::string_view unitId) {
     slot.unitId = unitId;
     slot.state = State::Loading;
     slot.timer =
-        Engine::Timer::After(_options.loadSeconds, TimeMode::Unscaled, {Owner::None(), [this, &slot] {
+        Engine::Timer::After(_options.loadSeconds, TimeMode::Unscaled, {Owner::None(), [&slot] {
                                                                             slot.state = State::Ready;
                                                                             slot.events->OnLoaded.Raise(slot.unitId);
                                                                         }});

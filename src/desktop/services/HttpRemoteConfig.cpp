@@ -54,7 +54,7 @@ Task<> HttpRemoteConfig::Fetch(std::chrono::seconds cacheExpiry) {
         _status = FetchStatus::Success;
         return Task<>::Completed();
     }
-    const Task<> task;
+    Task<> task;
     Scheduler::Start(this, Download(task));
     return task;
 }
@@ -112,6 +112,7 @@ void HttpRemoteConfig::ReadCache() {
 }
 
 void HttpRemoteConfig::WriteCache() const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a fetch sets the time before it writes the cache
     const json cache = {{"address", Fingerprint(_request.url)}, {"time", *_fetchTime}, {"values", _fetched}};
     const std::filesystem::path temporaryFile = _cacheFile.string() + ".tmp";
     try {

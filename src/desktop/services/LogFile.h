@@ -9,7 +9,7 @@ namespace Desktop {
 /// A file of lines that drops its older half when it is full. It never throws: a log must not stop the game.
 class LogFile {
 public:
-    static constexpr std::size_t MAX_BYTES = 256 * 1024;
+    static constexpr std::size_t MAX_BYTES = std::size_t{256} * 1024;
     static constexpr std::size_t MAX_LINE_BYTES = 4096;
 
     explicit LogFile(std::filesystem::path path) : _path(std::move(path)) {}

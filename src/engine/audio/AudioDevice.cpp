@@ -29,7 +29,9 @@ public:
         auto connection = output == AudioOutput::Speakers
                               ? std::make_unique<Connection>(alcOpenDevice(nullptr), SPEAKERS)
                               : std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), MEMORY);
-        return connection->_context ? std::move(connection) : nullptr;
+        if (!connection->_context)
+            return nullptr;
+        return connection;
     }
 
     Connection(ALCdevice* device, const ALCint* attributes)

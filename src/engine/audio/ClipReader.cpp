@@ -41,7 +41,8 @@ ClipReader::Decoder ClipReader::Open(const AudioClip& clip) {
 
 std::size_t ClipReader::Decode(std::span<std::int16_t> samples) {
     const int room = static_cast<int>(samples.size());
-    return CHANNELS * stb_vorbis_get_samples_short_interleaved(_decoder.get(), CHANNELS, samples.data(), room);
+    const int frames = stb_vorbis_get_samples_short_interleaved(_decoder.get(), CHANNELS, samples.data(), room);
+    return static_cast<std::size_t>(CHANNELS) * frames;
 }
 
 } // namespace Engine

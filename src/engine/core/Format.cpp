@@ -59,9 +59,11 @@ std::string FormatWith(std::string_view pattern, std::initializer_list<FormatArg
     while (!pattern.empty()) {
         std::size_t used = pattern.starts_with("{{") || pattern.starts_with("}}") ? 2 : 1;
         std::optional<std::string> expanded;
-        if (const std::size_t close = pattern.find('}'); used == 1 && pattern[0] == '{' && close != pattern.npos)
-            if ((expanded = Expand(pattern.substr(1, close - 1), arguments)))
+        if (const std::size_t close = pattern.find('}'); used == 1 && pattern[0] == '{' && close != pattern.npos) {
+            expanded = Expand(pattern.substr(1, close - 1), arguments);
+            if (expanded)
                 used = close + 1;
+        }
         text += expanded ? std::string_view(*expanded) : pattern.substr(0, 1);
         pattern.remove_prefix(used);
     }

@@ -34,7 +34,7 @@ public:
 
     /// Tells the current value at once, then each change.
     Handle Subscribe(Subscriber subscriber) const {
-        const Handle handle = SubscribeToChanges(subscriber);
+        Handle handle = SubscribeToChanges(subscriber);
         subscriber(_value);
         return handle;
     }

@@ -25,9 +25,9 @@ public:
         if (!IsDone())
             _state->value = std::move(value);
     }
-    void Fail(std::exception_ptr error) {
+    void Fail(const std::exception_ptr& error) {
         if (!IsDone())
-            _state->error = std::move(error);
+            _state->error = error;
     }
     void Cancel() { Fail(std::make_exception_ptr(std::runtime_error("The task was cancelled"))); }
 
@@ -38,7 +38,7 @@ public:
     const T& Result() const {
         if (_state->error)
             std::rethrow_exception(_state->error);
-        return _state->value.value();
+        return _state->value.value(); // NOLINT(bugprone-unchecked-optional-access): throws when not done
     }
 
 private:

@@ -24,11 +24,13 @@ Routine CallEvery(double seconds, TimeMode mode, Callback<> callback) {
 } // namespace
 
 Handle After(double seconds, TimeMode mode, Callback<> callback) {
-    return Scheduler::Start(callback.Owner(), CallAfter(seconds, mode, callback));
+    const Owner owner = callback.Owner();
+    return Scheduler::Start(owner, CallAfter(seconds, mode, std::move(callback)));
 }
 
 Handle Every(double seconds, TimeMode mode, Callback<> callback) {
-    return Scheduler::Start(callback.Owner(), CallEvery(seconds, mode, callback));
+    const Owner owner = callback.Owner();
+    return Scheduler::Start(owner, CallEvery(seconds, mode, std::move(callback)));
 }
 
 } // namespace Engine::Timer

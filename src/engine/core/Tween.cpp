@@ -16,7 +16,8 @@ Routine Play(Tween tween, Callback<float> apply) {
 } // namespace
 
 Handle Tween::Start(Callback<float> apply) const {
-    return Scheduler::Start(apply.Owner(), Run(apply));
+    const Owner owner = apply.Owner();
+    return Scheduler::Start(owner, Run(std::move(apply)));
 }
 
 Routine Tween::Run(Callback<float> apply) const {

@@ -68,10 +68,6 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
     _body->bullet->setLinearVelocity(ToBullet(velocity));
 }
 
-Vec3 Rigidbody::AngularVelocity() const {
-    return FromBullet(_body->bullet->getAngularVelocity());
-}
-
 void Rigidbody::SetAngularVelocity(Vec3 radiansPerSecond) {
     if (!_options.freezeRotation)
         _body->bullet->setAngularVelocity(ToBullet(radiansPerSecond));

@@ -40,7 +40,6 @@ public:
     /// turns about that centre too. A kinematic body's velocity is what its moves imply, and setting it does nothing.
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
-    Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 radiansPerSecond);
     /// Adds to the velocity at once, whatever the mass.
     void AddVelocityChange(Vec3 change);

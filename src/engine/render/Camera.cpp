@@ -37,7 +37,9 @@ Camera::Camera(Options options) : _options(options), _water(DefaultWater()) {
 }
 
 void Camera::SetWater(std::shared_ptr<const WaterMaterial> water) {
-    _water = water ? std::move(water) : DefaultWater();
+    if (!water)
+        water = DefaultWater();
+    _water = std::move(water);
 }
 
 glm::mat4 Camera::ViewMatrix() const {

@@ -13,7 +13,7 @@ namespace {
 void DescribeAttribute(GLuint location, int components, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL's offset
 }
 
 } // namespace
@@ -47,9 +47,11 @@ void Mesh::Bind() const {
     glGenBuffers(2, _buffers);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_vertices).size_bytes()), _vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_indices).size_bytes()), _indices.data(),
+                 GL_STATIC_DRAW);
     DescribeAttribute(POSITION, 3, offsetof(Vertex, position));
     DescribeAttribute(NORMAL, 3, offsetof(Vertex, normal));
     DescribeAttribute(UV, 2, offsetof(Vertex, uv));

@@ -25,9 +25,12 @@ void MeshRenderer::OnDisable() {
     std::erase(activeMeshes, this);
 }
 
-InstancedRenderer::InstancedRenderer(std::shared_ptr<const Engine::Mesh> mesh,
+InstancedRenderer::InstancedRenderer(std::vector<MeshRenderer::Lod> lods,
                                      std::shared_ptr<const Engine::Material> material)
-    : _mesh(std::move(mesh)), _material(std::move(material)) {}
+    : _lods(std::move(lods)), _material(std::move(material)) {
+    if (_lods.empty())
+        _lods.push_back({});
+}
 
 std::span<InstancedRenderer* const> InstancedRenderer::Active() {
     return activeInstanced;

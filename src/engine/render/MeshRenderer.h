@@ -27,7 +27,6 @@ public:
 
     std::span<const Lod> Lods() const { return _lods; }
     const std::shared_ptr<const Engine::Material>& Material() const { return _material; }
-    void SetMaterial(std::shared_ptr<const Engine::Material> material) { _material = std::move(material); }
 
     /// What the material's kind reads; see `Material::Kind`.
     Vec4 Parameters() const { return _parameters; }
@@ -57,13 +56,19 @@ public:
         Vec4 parameters{0};
     };
 
-    InstancedRenderer(std::shared_ptr<const Engine::Mesh> mesh, std::shared_ptr<const Engine::Material> material);
+    /// Levels of detail as `MeshRenderer`'s, each instance at its own; the first level's mesh is taken for the bounds
+    /// of every level.
+    InstancedRenderer(std::vector<MeshRenderer::Lod> lods, std::shared_ptr<const Engine::Material> material);
+    InstancedRenderer(std::shared_ptr<const Engine::Mesh> mesh, std::shared_ptr<const Engine::Material> material)
+        : InstancedRenderer(std::vector<MeshRenderer::Lod>{{std::move(mesh), 0}}, std::move(material)) {}
 
     /// Kept until it is set again. Its capacity is kept too, so a steady number of instances allocates nothing.
     std::vector<Instance>& Instances() { return _instances; }
     std::span<const Instance> Instances() const { return _instances; }
 
-    const std::shared_ptr<const Engine::Mesh>& Mesh() const { return _mesh; }
+    /// The most detailed level's.
+    const std::shared_ptr<const Engine::Mesh>& Mesh() const { return _lods.front().mesh; }
+    std::span<const MeshRenderer::Lod> Lods() const { return _lods; }
     const std::shared_ptr<const Engine::Material>& Material() const { return _material; }
 
     static std::span<InstancedRenderer* const> Active();
@@ -72,7 +77,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::shared_ptr<const Engine::Mesh> _mesh;
+    std::vector<MeshRenderer::Lod> _lods;
     std::shared_ptr<const Engine::Material> _material;
     std::vector<Instance> _instances;
 };

@@ -29,9 +29,10 @@ void DrawPasses(GLuint framebuffer, Viewport viewport, bool world, FrameStats& s
 }
 
 /// Makes `target` fit, keeping it when it does.
-void Fit(std::optional<RenderTarget>& target, Size size, int samples) {
+RenderTarget& Fit(std::optional<RenderTarget>& target, Size size, int samples) {
     if (!target || target->Size() != size || target->Samples() != samples)
         target.emplace(size, samples);
+    return *target;
 }
 
 /// Stretches a picture over a viewport and softens its edges.
@@ -72,8 +73,9 @@ int MostSamples() {
 
 bool Renderer::IsSoftware() const {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::initializer_list{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                               [name](const char* software) { return name.find(software) != name.npos; });
+    static constexpr std::string_view SOFTWARE[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
+    return std::ranges::any_of(SOFTWARE,
+                               [name](std::string_view software) { return name.find(software) != name.npos; });
 }
 
 FrameStats Renderer::Draw(Viewport area, Size resolution) {
@@ -83,8 +85,7 @@ FrameStats Renderer::Draw(Viewport area, Size resolution) {
     if (resolution == area.size) {
         _reduced.reset();
     } else {
-        Fit(_reduced, resolution, 1);
-        framebuffer = _reduced->Framebuffer();
+        framebuffer = Fit(_reduced, resolution, 1).Framebuffer();
         viewport = {.size = resolution};
     }
     Clear(framebuffer);
@@ -116,15 +117,15 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
         return;
     }
 
-    Fit(_world, size, samples);
+    const RenderTarget& world = Fit(_world, size, samples);
     // Not cleared: each camera clears the depth and its backdrop covers every pixel that nothing else does.
-    glBindFramebuffer(GL_FRAMEBUFFER, _world->Framebuffer());
-    DrawPasses(_world->Framebuffer(), {.size = size}, true, stats);
-    const RenderTarget* picture = &*_world;
-    if (_world->Samples() > 1) {
-        Fit(_resolved, size, 1);
-        _world->CopyTo(_resolved->Framebuffer(), {.size = size});
-        picture = &*_resolved;
+    glBindFramebuffer(GL_FRAMEBUFFER, world.Framebuffer());
+    DrawPasses(world.Framebuffer(), {.size = size}, true, stats);
+    const RenderTarget* picture = &world;
+    if (world.Samples() > 1) {
+        const RenderTarget& resolved = Fit(_resolved, size, 1);
+        world.CopyTo(resolved.Framebuffer(), {.size = size});
+        picture = &resolved;
     } else {
         _resolved.reset();
     }

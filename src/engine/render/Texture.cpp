@@ -18,6 +18,12 @@ Bytes Premultiplied(Bytes pixels) {
     return pixels;
 }
 
+/// Into the bound texture, premultiplied; freed before its smaller copies are made.
+void Upload(Size size, Bytes pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Premultiplied(std::move(pixels)).data());
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
@@ -39,8 +45,8 @@ void Texture::Bind() const {
     _uploadedTo = Renderer::Current();
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _picture.size.width, _picture.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(_picture.pixels).data());
+    // Pixels that are dropped anyway are premultiplied where they are, rather than in a copy as large.
+    Upload(_picture.size, _options.dropPixelsOnUpload ? std::move(_picture.pixels) : Bytes(_picture.pixels));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(unsigned{MOST_SHRINK}));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <GLES3/gl3.h>
+#include <glm/exponential.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -52,6 +53,9 @@ struct FrameBlock {
     Vec4 sunDirection;
     Vec4 sunColor;
     Vec4 ambientColor;
+    Vec4 fading;
+    Vec4 transmissionScale;
+    Vec4 transmissionOffset;
 };
 
 Mesh ScreenTriangle() {
@@ -110,6 +114,7 @@ void SetInstanceAttributes(std::optional<std::size_t> firstByte) {
         }
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 3,
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): GL's offset
                               reinterpret_cast<const void*>(*firstByte + i * sizeof(Vec4)));
         glVertexAttribDivisor(location, 1);
     }
@@ -239,6 +244,9 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     // From clip space to the map's texture coordinates and depth.
     const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1), Vec3(0.5f)), Vec3(0.5f));
 
+    // What comes through from the farthest that is drawn: the shader's transmission is stretched to reach 0 there.
+    const Vec3 fading = water.absorption + water.fogDensity;
+    const Vec3 farthest = glm::exp(-fading * view.farthest);
     const FrameBlock frame{
         .viewProjection = viewProjection,
         .inverseViewProjection = glm::inverse(viewProjection),
@@ -252,6 +260,9 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
         .sunDirection = {sunDirection, 0},
         .sunColor = {water.sunColor, 0},
         .ambientColor = {water.ambientColor, view.farthest},
+        .fading = {fading, 0},
+        .transmissionScale = {1.0f / (1.0f - farthest), 0},
+        .transmissionOffset = {farthest / (1.0f - farthest), 0},
     };
     glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
@@ -267,7 +278,8 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     if (pipeline.lightShafts && water.lightShafts > 0)
         AddShafts(camera, view.frustum);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instances).size_bytes()), _instances.data(),
+                 GL_STREAM_DRAW);
 
     // Opaque things from near to far, so that hidden pixels are not shaded: on a software renderer that saves more
     // than keeping the shader is worth. Blended ones from far to near.
@@ -399,40 +411,56 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
 
     for (const InstancedRenderer* renderer : InstancedRenderer::Active()) {
         const Material* material = renderer->Material().get();
-        const Mesh* mesh = renderer->Mesh().get();
-        if (!material || !mesh || !isSeen(renderer->Object()))
+        const auto lods = renderer->Lods();
+        if (!material || !lods.front().mesh || !isSeen(renderer->Object()))
             continue;
-        const Vec3 centre = mesh->Bounds().Center();
-        const float radius = glm::length(mesh->Bounds().Size()) * 0.5f;
-        const int first = static_cast<int>(_instances.size());
-        Vec3 middle{0};
-        for (const InstancedRenderer::Instance& instance : renderer->Instances()) {
+        const Bounds& bounds = lods.front().mesh->Bounds();
+        const Vec3 centre = bounds.Center();
+        const float radius = glm::length(bounds.Size()) * 0.5f;
+        const auto instances = renderer->Instances();
+        _placed.clear();
+        for (const InstancedRenderer::Instance& instance : instances) {
             const Sphere sphere = Moving(
                 {instance.position + instance.rotation * (centre * instance.scale), radius * std::abs(instance.scale)},
                 *material, instance.parameters);
-            if (!isInView(sphere, glm::distance(eye, sphere.center)))
-                continue;
-            const Quat& q = instance.rotation;
-            _instances.push_back({.place = {instance.position, instance.scale},
-                                  .rotation = {q.x, q.y, q.z, q.w},
-                                  .parameters = instance.parameters});
-            middle += sphere.center;
+            const float distance = glm::distance(eye, sphere.center);
+            const int level =
+                isInView(sphere, distance)
+                    ? ChooseLod(lods, ScreenHeight(sphere, distance, camera.FieldOfView()), pipeline.lodBias)
+                    : -1;
+            _placed.push_back({level, sphere.center});
         }
-        const int count = static_cast<int>(_instances.size()) - first;
-        if (count == 0)
-            continue;
-        const Item item{.variant = static_cast<int>(material->kind),
-                        .material = material,
-                        .mesh = mesh,
-                        .model = glm::mat4(1),
-                        .parameters = Vec4(0),
-                        .distance = glm::distance(eye, middle / static_cast<float>(count)),
-                        .firstInstance = first,
-                        .instanceCount = count};
-        push(item);
-        // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
-        if (castsShadow(*material))
-            _casters.push_back(item);
+        // One draw a level, of the instances that chose it.
+        for (int level = 0; level < static_cast<int>(lods.size()); ++level) {
+            const Mesh* mesh = lods[static_cast<std::size_t>(level)].mesh.get();
+            const int first = static_cast<int>(_instances.size());
+            Vec3 middle{0};
+            for (std::size_t i = 0; mesh && i < instances.size(); ++i) {
+                if (_placed[i].level != level)
+                    continue;
+                const InstancedRenderer::Instance& instance = instances[i];
+                const Quat& q = instance.rotation;
+                _instances.push_back({.place = {instance.position, instance.scale},
+                                      .rotation = {q.x, q.y, q.z, q.w},
+                                      .parameters = instance.parameters});
+                middle += _placed[i].centre;
+            }
+            const int count = static_cast<int>(_instances.size()) - first;
+            if (count == 0)
+                continue;
+            const Item item{.variant = static_cast<int>(material->kind),
+                            .material = material,
+                            .mesh = mesh,
+                            .model = glm::mat4(1),
+                            .parameters = Vec4(0),
+                            .distance = glm::distance(eye, middle / static_cast<float>(count)),
+                            .firstInstance = first,
+                            .instanceCount = count};
+            push(item);
+            // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
+            if (castsShadow(*material))
+                _casters.push_back(item);
+        }
     }
 }
 

@@ -76,6 +76,12 @@ private:
         const Frustum* sunFrustum;
     };
 
+    /// An instance of an `InstancedRenderer`: its level of detail, -1 where it is not drawn, and its middle.
+    struct Placed {
+        int level;
+        Vec3 centre;
+    };
+
     /// One renderer that may share an instanced draw.
     struct Single {
         Item item;
@@ -113,6 +119,7 @@ private:
     std::vector<Single> _batchable;
     std::vector<Single> _batchableCasters;
     std::vector<InstanceData> _instances;
+    std::vector<Placed> _placed;
 };
 
 } // namespace Engine

@@ -18,7 +18,6 @@ public:
 
     explicit Canvas(int sortingOrder = 0) { SetSortingOrder(sortingOrder); }
 
-    bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool overrideSorting) { _overrideSorting = overrideSorting; }
     int SortingLayerId() const { return _sorting.layer; }
     void SetSortingLayerId(int layer);

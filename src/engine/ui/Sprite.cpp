@@ -33,8 +33,8 @@ int Pack(std::vector<stbrp_rect>& rects) {
 void Paste(const Bitmap& picture, Bitmap& sheet, int left, int top) {
     const int rowSize = picture.size.width * Bitmap::CHANNELS;
     for (int y = 0; y < picture.size.height; ++y)
-        std::copy_n(&picture.pixels[y * rowSize], rowSize,
-                    &sheet.pixels[((top + y) * sheet.size.width + left) * Bitmap::CHANNELS]);
+        std::copy_n(&picture.pixels[static_cast<std::size_t>(y) * rowSize], rowSize,
+                    &sheet.pixels[(static_cast<std::size_t>(top + y) * sheet.size.width + left) * Bitmap::CHANNELS]);
 }
 
 } // namespace

@@ -60,9 +60,11 @@ private:
             return Engine::Random::Range(0, Count());
 
         std::int64_t remaining = Engine::Random::Range(0, Engine::ClampToInt32(total));
-        for (int index = 0; index < Count(); ++index)
-            if ((remaining -= _items[index].weight) < 0)
+        for (int index = 0; index < Count(); ++index) {
+            remaining -= _items[index].weight;
+            if (remaining < 0)
                 return index;
+        }
         return Count() - 1;
     }
 

@@ -43,6 +43,7 @@ void BittenPresenter::OnCanvasEventOpenAnimationFinished() {
     _isOpened = true;
     if (!_sharkView)
         return;
+    GameService::CameraController().ReleaseBittenCamera();
     _sharkView->ChangeWanderState();
     RemoveFromStack();
 }

@@ -64,8 +64,6 @@ public:
     float Heading() const;
     float OffsetY() const;
     float OffsetZ() const { return _offsetZ; }
-    float MinCameraOffsetZ() const { return _minCameraOffsetZ; }
-    float MaxCameraOffsetZ() const { return _maxCameraOffsetZ; }
 
 private:
     /// Centimetres that a press may move and still be a tap.

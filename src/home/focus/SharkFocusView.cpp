@@ -44,7 +44,8 @@ void SharkFocusView::UpdateSharkName(std::string_view name) {
 }
 
 void SharkFocusView::UpdateWeight(float weight) {
-    if (weight >= KILOGRAMS_PER_TONNE)
+    // Rounded first, so that 999.6 kg reads as 1 t rather than as 1000 kg.
+    if (Rounded(weight) >= KILOGRAMS_PER_TONNE)
         _weight.SetText(
             Engine::Format(TextProvider::Find("ui_unit_weight_tonnes"), Rounded(weight / KILOGRAMS_PER_TONNE)));
     else

@@ -44,10 +44,6 @@ public:
     void Close() { RemoveFromStack(); }
     void OnReceiveBackKeyEvent() override { Close(); }
 
-    /// Whether the file is written and not yet deleted.
-    bool IsImageSaved() const { return _isImageSaved; }
-    const std::shared_ptr<Engine::Texture>& CapturedTexture() const { return _capturedTexture; }
-
 private:
     void OnShare();
     /// False when there is no picture or it could not be written.

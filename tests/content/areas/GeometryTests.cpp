@@ -131,6 +131,11 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
          {{-0.05f, -0.09f, -0.01f}, {0.05f, 0.09f, 0.25f}},
          400,
          false},
+        {"distant banded fish",
+         [] { return FishMesh(BandedShape(), true); },
+         {{-0.05f, -0.09f, -0.01f}, {0.05f, 0.09f, 0.25f}},
+         60,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -98,8 +98,10 @@ TEST_P(EverySpecies, StaysWithinEachLevelsTriangleBudget) {
     EXPECT_LE(triangles[0], 16'000);
     EXPECT_LE(2 * 15 * triangles[1], 80'000);
     EXPECT_LE(triangles[2], 650);
+    EXPECT_LE(triangles[3], 300);
     EXPECT_GT(triangles[0], 3 * triangles[1]);
     EXPECT_GT(triangles[1], 2 * triangles[2]);
+    EXPECT_GT(triangles[2], 2 * triangles[3]);
 }
 
 /// The nearest triangle that the ray meets, and whether it is met from the front.

@@ -130,6 +130,19 @@ TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
     EXPECT_EQ(trianglesAt({0, 3, 4}), near);
 }
 
+TEST_F(WorldTest, EachInstanceDrawsTheLevelOfItsOwnSize) {
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
+    camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.lightShafts = 0}));
+    Object& school = NewObject("School");
+    auto& instanced = school.Add<InstancedRenderer>(std::vector<MeshRenderer::Lod>{{Ball(24), 0.2f}, {Ball(6), 0.05f}},
+                                                    std::make_shared<Material>());
+    instanced.Instances() = {
+        {.position = {0, 3, 4}}, {.position = {0.5f, 3, 5}}, {.position = {0, 3, 30}}, {.position = {0, 3, 80}}};
+    Draw();
+    EXPECT_EQ(stats.triangles, 2 * Ball(24)->TriangleCount() + Ball(6)->TriangleCount() + 1);
+    EXPECT_EQ(stats.draws, 3) << "A draw for each level in use, and the backdrop";
+}
+
 TEST_F(WorldTest, RenderersThatShareAMeshAndAMaterialAreDrawnTogether) {
     RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
     camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.lightShafts = 0}));

@@ -47,7 +47,6 @@ public:
     Signal<> Initialized;
     bool IsInitialized() const { return _isInitialized; }
 
-    int ItemCount() const { return _itemCount; }
     /// Stops at the top, and fills every row in view anew before the frame is drawn.
     void ResetItems(int count);
 

@@ -17,14 +17,14 @@ constexpr int BLOCK = 16;
 /// Doing that along the rows and then along the columns gives true distances up to `SPREAD`.
 void Spread(Squares& squares, int stride) {
     const int margin = SPREAD * stride;
-    Squares source(squares.size() + 2 * margin, FAR);
+    Squares source(squares.size() + 2 * static_cast<std::size_t>(margin), FAR);
     std::ranges::copy(squares, source.begin() + margin);
 
     for (std::size_t start = 0; start < squares.size(); start += BLOCK) {
         std::int16_t least[BLOCK];
         std::fill_n(least, BLOCK, FAR);
         for (int step = -SPREAD; step <= SPREAD; ++step) {
-            const std::int16_t* neighbours = &source[start + margin + step * stride];
+            const std::int16_t* neighbours = &source[start + static_cast<std::size_t>(margin + step * stride)];
             for (int i = 0; i < BLOCK; ++i)
                 least[i] = std::min(least[i], static_cast<std::int16_t>(neighbours[i] + step * step * UNIT));
         }
@@ -45,7 +45,7 @@ GlyphPicture From(const GlyphPicture& coverage) {
     const int area = size.width * size.height;
 
     // The blank margin is what keeps the end of one row from being taken for a neighbour of the next one's start.
-    Squares toInk((area + BLOCK - 1) / BLOCK * BLOCK, FAR);
+    Squares toInk(static_cast<std::size_t>((area + BLOCK - 1) / BLOCK) * BLOCK, FAR);
     Squares toBlank(toInk.size(), 0);
     for (int y = 0; y < coverage.size.height; ++y) {
         for (int x = 0; x < coverage.size.width; ++x) {

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's offset
 }
 
 void DescribeAttribute(GLuint location, int components, std::size_t offset) {

@@ -33,7 +33,7 @@ struct Font::Face {
     }
     ~Face() { FT_Done_FreeType(library); }
 
-    float InEms(long units) const { return static_cast<float>(units) / outlines->units_per_EM; }
+    float InEms(long units) const { return static_cast<float>(units) / static_cast<float>(outlines->units_per_EM); }
 
     Bytes file;
     FT_Library library = nullptr;
@@ -110,7 +110,7 @@ GlyphPicture Font::Render(std::uint32_t glyphIndex, int pixelsPerEm) const {
                          .left = face->glyph->bitmap_left,
                          .top = face->glyph->bitmap_top};
     for (int y = 0; y < picture.size.height; ++y) {
-        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         picture.pixels.insert(picture.pixels.end(), row, row + bitmap.width);
     }
     return picture;
