@@ -76,9 +76,10 @@ bool ShareToSnsDialog::SaveImageToTemporalPathIfNeeded() {
         _isImageSaved = true;
     } catch (const std::exception&) {
         // The error box tells the player. What part of the picture got through would hold on to the room that a
-        // full disk has left for the save.
+        // full disk has left for the save; anything else in its place is not the game's to delete.
         std::error_code ignored;
-        std::filesystem::remove(TemporalImagePath(), ignored);
+        if (std::filesystem::is_regular_file(TemporalImagePath(), ignored))
+            std::filesystem::remove(TemporalImagePath(), ignored);
     }
     return _isImageSaved;
 }
