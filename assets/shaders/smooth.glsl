@@ -1,7 +1,5 @@
-// Softens the stair-stepped edges of the world's picture where it has been stretched over the screen: where the
-// brightness changes sharply, the pixel is blended along the edge rather than across it. The picture is sRGB; so is the
-// output. Elsewhere nothing is written, and the stretched picture stays: a software renderer skips the rest of the
-// shader for a block of pixels that all leave early so, which the world's smooth gradients mostly are.
+// Stretches the world's picture over the screen and softens its stair-stepped edges: where the brightness changes
+// sharply, the pixel is blended along the edge rather than across it. The picture is sRGB; so is the output.
 precision highp float;
 
 #ifdef VERTEX
@@ -42,8 +40,10 @@ void main() {
     vec3 low = min(middle, min(min(topLeft, topRight), min(bottomLeft, bottomRight)));
     vec3 high = max(middle, max(max(topLeft, topRight), max(bottomLeft, bottomRight)));
     vec3 range = high - low;
-    if (max(range.r, max(range.g, range.b)) < max(0.025, max(high.r, max(high.g, high.b)) * 0.08))
-        discard;
+    if (max(range.r, max(range.g, range.b)) < max(0.025, max(high.r, max(high.g, high.b)) * 0.08)) {
+        result = vec4(middle, 1.0);
+        return;
+    }
     float a = Brightness(topLeft);
     float b = Brightness(topRight);
     float c = Brightness(bottomLeft);

@@ -35,7 +35,7 @@ RenderTarget& Fit(std::optional<RenderTarget>& target, Size size, int samples) {
     return *target;
 }
 
-/// Softens the edges of a picture that has been stretched over a viewport, over it.
+/// Stretches a picture over a viewport and softens its edges.
 class EdgeSmoother {
 public:
     EdgeSmoother() : _texel(_program.Location("texel")) {
@@ -129,10 +129,12 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     } else {
         _resolved.reset();
     }
-    picture->CopyTo(framebuffer, viewport);
     if (pipeline.smoothEdges && picture->ColorTexture() != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
         Shared<EdgeSmoother>().Draw(*picture);
+    } else {
+        picture->CopyTo(framebuffer, viewport);
     }
 }
 
