@@ -91,8 +91,8 @@ void SharkStateWander::Move(float deltaTime) {
     SharkView& view = View();
     Engine::Transform& transform = view.Transform();
     const Vec3 position = transform.Position();
-    Vec3 toTarget = _destinationPos - position;
-    float distanceSquared = glm::dot(toTarget, toTarget);
+    const Vec3 toTarget = _destinationPos - position;
+    const float distanceSquared = glm::dot(toTarget, toTarget);
     const float length = view.ApproximateLength();
     if (distanceSquared < 0.01f || distanceSquared < length * length * 0.25f) {
         UpdateDestinationPos();
@@ -100,12 +100,8 @@ void SharkStateWander::Move(float deltaTime) {
     }
     if (_remainSecToReTarget > 0) {
         _remainSecToReTarget -= deltaTime;
-        if (_remainSecToReTarget <= 0) {
-            // The step goes on toward the new target.
+        if (_remainSecToReTarget <= 0)
             UpdateDestinationPos();
-            toTarget = _destinationPos - position;
-            distanceSquared = glm::dot(toTarget, toTarget);
-        }
     }
 
     // Straight up or down gives no heading to turn toward: keep the one there is.

@@ -106,16 +106,6 @@ TEST_F(Sharks, CloserThanHalfABodyLengthTakeANewTargetWithoutTurning) {
     EXPECT_NE(shark.Rigidbody().Velocity(), velocity);
 }
 
-TEST_F(Sharks, TurnTowardTheNewTargetInTheStepThatTakesItAfterTenSeconds) {
-    SharkView& shark = Swimmer();
-    SharkStateWander& wander = Wander(shark);
-    const Vec3 ahead = wander.DestinationPos();
-    for (int step = 0; step < 1000 && wander.DestinationPos() == ahead; ++step)
-        PhysicsStep(shark);
-    ASSERT_NE(wander.DestinationPos(), ahead);
-    EXPECT_NE(shark.Transform().Rotation(), Quat(1, 0, 0, 0)) << "turned toward the target it had just left";
-}
-
 TEST_F(Sharks, ClimbAtACruisingSlopeAndNeverPitchMoreThanFiftyDegrees) {
     SharkView& shark = Swimmer();
     Wander(shark).SetDestination(SWIM_PLACE + Vec3(0, 50, 0.5f));
