@@ -3,9 +3,10 @@
 // LIT, SKIN or FOLIAGE writes only the depth seen from the sun.
 //
 // What the quality turns off is left out when the shader is built rather than skipped as it runs, since a software
-// renderer works through both sides of a branch: SHADOWS when there is a shadow map, CAUSTIC_LAYERS 1 or 2 (0 for no
-// caustics on the ground; the surface's ripples then have one layer), FOG_RIPPLES when far things seen against the
-// surface take on its ripples rather than their mean.
+// renderer works through both sides of a branch: SHADOWS when there is a shadow map (SOFT_SHADOWS to look at it four
+// times around each point rather than once), CAUSTIC_LAYERS 1 or 2 (0 for no caustics on the ground; the surface's
+// ripples then have one layer), FOG_RIPPLES when far things seen against the surface take on its ripples rather than
+// their mean.
 //
 // Light is linear RGB; the output is sRGB, dithered, with premultiplied alpha. Far things melt into the very colour of
 // the backdrop in their direction, since fog and backdrop are the one function `Water`.
@@ -279,6 +280,7 @@ float SunShadow(vec3 position, vec3 normal) {
     vec3 p = place.xyz / place.w;
     if (any(greaterThan(abs(p.xy - 0.5), vec2(0.5))))
         return 1.0;
+#ifdef SOFT_SHADOWS
     // Four filtered comparisons, each itself a blend of four texels, make a soft edge.
     vec2 texel = vec2(1.0) / vec2(textureSize(shadowMap, 0));
     float lit = texture(shadowMap, vec3(p.xy + vec2(-1.6, -0.5) * texel, p.z)) +
@@ -286,6 +288,10 @@ float SunShadow(vec3 position, vec3 normal) {
                 texture(shadowMap, vec3(p.xy + vec2(1.6, 0.5) * texel, p.z)) +
                 texture(shadowMap, vec3(p.xy + vec2(-0.5, 1.6) * texel, p.z));
     lit *= 0.25;
+#else
+    // One filtered comparison softens the edge across a texel.
+    float lit = texture(shadowMap, p);
+#endif
     // Fade out toward the map's edge.
     float edge = smoothstep(0.5, 0.42, max(abs(p.x - 0.5), abs(p.y - 0.5)));
     return mix(1.0, 0.35 + 0.65 * lit, edge);

@@ -29,7 +29,9 @@ const Pipeline& Middle() {
         .multisampling = 1,
         .smoothEdges = true,
         .shadowResolution = 512,
+        .softShadows = false,
         .causticLayers = 2,
+        .fogRipples = false,
         .lodBias = 2,
     });
     return pipeline;

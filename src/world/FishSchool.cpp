@@ -44,6 +44,7 @@ constexpr float ALIGNMENT = 0.7f;
 constexpr float COHESION = 0.5f;
 constexpr float CONTAINMENT = 2.5f;
 constexpr float AVOIDANCE = 4;
+constexpr float FLIGHT = 3;
 
 Vec3 RandomIn(Vec3 halfExtents) {
     const float x = Range(-halfExtents.x, halfExtents.x);
@@ -187,6 +188,7 @@ void FishSchool::OnUpdate() {
         SetTargetPoint(FarWaypoint());
 
     LookAhead();
+    Flee();
     Gather();
     for (std::size_t index = 0; index < _fish.size(); ++index)
         Steer(_fish[index], _neighbourhoods[index], seconds);
@@ -319,7 +321,8 @@ void FishSchool::Steer(Fish& fish, const Neighbourhood& around, float seconds) {
     const Vec3 toTarget = fish.target - fish.position;
     const float pull = GOAL * std::clamp(glm::length(toTarget) / (4 * length + 1), 0.2f, 1.0f);
     const Vec3 wanted = pull * NormalizedOr(toTarget, fish.heading) + Flocking(fish, around) +
-                        CONTAINMENT * Containment(fish.position) + AVOIDANCE * (ObstacleAvoidance(fish) + avoidance);
+                        CONTAINMENT * Containment(fish.position) + AVOIDANCE * (ObstacleAvoidance(fish) + avoidance) +
+                        FLIGHT * fish.flight;
     const Vec3 before = fish.heading;
     const Vec3 desired = LimitClimb(NormalizedOr(wanted, fish.heading), _options.maxClimb);
     fish.heading = LimitClimb(TurnToward(fish.heading, desired, _options.turnRate * seconds), _options.maxClimb);
@@ -328,7 +331,8 @@ void FishSchool::Steer(Fish& fish, const Neighbourhood& around, float seconds) {
     const float turn = glm::dot(glm::cross(before, fish.heading), UP) / std::max(_options.turnRate * seconds, 1e-6f);
     fish.bend += (glm::clamp(turn, -1.0f, 1.0f) - fish.bend) * std::min(1.0f, 6 * seconds);
 
-    const float speed = fish.speed * _speedFactor;
+    const float fright = std::min(glm::length(fish.flight), 1.0f);
+    const float speed = fish.speed * _speedFactor * glm::mix(1.0f, _options.fleeSpeedMultiplier, fright);
     fish.position += fish.heading * speed * seconds;
     fish.phase = std::fmod(fish.phase + speed * seconds / length * BEATS_PER_LENGTH, 1.0f);
 }
@@ -403,6 +407,53 @@ void FishSchool::LookAhead() {
         }
     }
     _lookAheadTurn += looks;
+}
+
+void FishSchool::Flee() {
+    for (Fish& fish : _fish)
+        fish.flight = Vec3(0);
+    if (_options.predatorMask == 0 || _fish.empty())
+        return;
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+    for (const Fish& fish : _fish) {
+        min = glm::min(min, fish.position);
+        max = glm::max(max, fish.position);
+    }
+    const float reach = _options.fleeDistance;
+    const int found =
+        Engine::Physics::OverlapBoundsNonAlloc(min - reach, max + reach, _predators, _options.predatorMask);
+    for (int predator = 0; predator < found; ++predator) {
+        const Engine::Collider& collider = *_predators[predator];
+        const Engine::Transform& body = collider.Transform();
+        // A box lies along its length from tail to head; a sphere is a point.
+        Vec3 half{0};
+        Vec3 centre{0};
+        if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(&collider)) {
+            centre = box->Center();
+            half = {0, 0, box->Size().z * 0.5f};
+        } else if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&collider)) {
+            centre = sphere->Center();
+        }
+        _predatorBodies[static_cast<std::size_t>(predator)] = {body.ToWorld(centre - half),
+                                                               body.ToWorld(centre + half)};
+    }
+    for (Fish& fish : _fish)
+        for (int predator = 0; predator < found; ++predator) {
+            const auto& [tail, head] = _predatorBodies[static_cast<std::size_t>(predator)];
+            const Vec3 along = head - tail;
+            const float lengthSquared = glm::dot(along, along);
+            const float share =
+                lengthSquared > 0 ? glm::clamp(glm::dot(fish.position - tail, along) / lengthSquared, 0.0f, 1.0f) : 0;
+            const Vec3 away = fish.position - (tail + along * share);
+            const float distance = glm::length(away);
+            if (distance >= reach || distance < 0.0001f)
+                continue;
+            // Out to the side, as a school parts round a shark: a fish right in front of the head sees it come
+            // straight at it and hardly knows which way to go, and is the one that is caught.
+            const Vec3 aside = lengthSquared > 0 ? away - along * (glm::dot(away, along) / lengthSquared) : away;
+            fish.flight += aside / distance * (1 - distance / reach);
+        }
 }
 
 void FishSchool::KeepOutOfObstacles() {

@@ -86,6 +86,11 @@ public:
         /// Layers that fish look ahead for, such as the ground and rock, and how far, in body lengths.
         std::uint32_t avoidMask = 0;
         float lookAhead = 5;
+        /// Layers of what fish flee, such as sharks: a fish that comes within `fleeDistance` metres of one's body
+        /// darts away from it, up to `fleeSpeedMultiplier` times its pace, the faster the nearer.
+        std::uint32_t predatorMask = 0;
+        float fleeDistance = 1.5f;
+        float fleeSpeedMultiplier = 1.5f;
     };
 
     /// A fish of the school, as it swims.
@@ -110,6 +115,8 @@ public:
         /// Away from what a look ahead found, for a while.
         Engine::Vec3 avoidance{0};
         float avoidSeconds = 0;
+        /// Away from the predators near it, stronger the nearer they are; zero when none is.
+        Engine::Vec3 flight{0};
         /// Of the tail's beat, in turns, and how hard it is turning, -1 to 1.
         float phase = 0;
         float bend = 0;
@@ -171,6 +178,8 @@ private:
     Engine::Vec3 ObstacleAvoidance(const Fish& fish) const;
     /// The next few fish look ahead for what they might swim into.
     void LookAhead();
+    /// Finds the predators near the school and the way each fish flees them.
+    void Flee();
     /// Steering keeps fish off the obstacles; this puts back one that was crowded onto one.
     void KeepOutOfObstacles();
     /// Puts each fish's object and sphere where it is, and draws it.
@@ -192,4 +201,7 @@ private:
     std::array<Engine::RaycastHit, 1> _hit{};
     /// What the rays of one round of looks might meet.
     std::array<Engine::Collider*, 32> _candidates{};
+    /// The predators near the school, and the line along each one's body from tail to head, in world space.
+    std::array<Engine::Collider*, 16> _predators{};
+    std::array<std::pair<Engine::Vec3, Engine::Vec3>, 16> _predatorBodies{};
 };

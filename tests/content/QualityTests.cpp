@@ -25,6 +25,7 @@ TEST_F(GameTest, EachQualityLevelPutsItsOwnPipelineInForceAndLowerOnesCostLess) 
                                   : level->smoothEdges     ? 1.0f
                                                            : 0,
                                   level->shadows ? static_cast<float>(level->shadowResolution) : 0,
+                                  level->shadows && level->softShadows ? 1.0f : 0,
                                   level->lightShafts ? 1.0f : 0,
                                   static_cast<float>(level->causticLayers),
                                   level->fogRipples ? 1.0f : 0,

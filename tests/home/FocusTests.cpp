@@ -143,6 +143,7 @@ TEST_F(SharkFocus, TheHudComesBackOnlyWhenTheLastCloseUpHasClosed) {
 TEST_F(SharkFocus, TheBiteCannotBeCutShortAndLeavesTheTankAsItWas) {
     Stock({GreatWhiteShark});
     const SharkFocusDialog& dialog = OpenFocus(0);
+    EXPECT_THAT(Play::VisibleTexts(), testing::Not(testing::Contains("Next"))) << "a lone shark has no next";
     LookFrom(dialog, 180);
     const float nearPlane = GameService::CameraController().WorldCamera().NearPlane();
     for (int tap = 0; tap < 12 && !IsBiting(); ++tap)

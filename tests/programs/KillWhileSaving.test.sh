@@ -26,13 +26,17 @@ printf 'until Home\ntexts\n' >"$work/look.play"
 clock() { echo $((start + (99000000 - points) / 1000 * 90000)); }
 
 points=99000000
+started=$(date +%s%N)
 "$play" --data-dir "$data" --clock "$(clock)" --save "$work/save.json" "$work/look.play" >/dev/null ||
     fail "the prepared save did not start"
+# Kills fall anywhere from the start to 3 s past the time that a start takes on this machine, a few purchases
+# in, however slow a sanitized build or a busy machine makes it.
+window=$(((($(date +%s%N) - started) / 1000000) + 3000))
 for ((kill = 1; kill <= kills; kill++)); do
     "$play" --data-dir "$data" --clock "$(clock)" "$work/buy.play" >/dev/null 2>"$work/errors" &
     pid=$!
-    # From 0.05 s, in the middle of starting, to 3 s, a few purchases in.
-    sleep "$(printf '0.%03d' $((RANDOM % 1000)))" "$(printf '%d.%03d' $((RANDOM % 2)) $((RANDOM % 1000)))"
+    delay=$(((RANDOM * 32768 + RANDOM) % window))
+    sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     kill -9 "$pid" 2>/dev/null || fail "kill $kill: the game ended before it was killed: $(cat "$work/errors")"
     status=0
     wait "$pid" 2>/dev/null || status=$?

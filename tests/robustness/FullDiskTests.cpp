@@ -2,9 +2,11 @@
 #include "data/serialize/Container.h"
 #include "data/serialize/JsonResolver.h"
 #include "data/user/UserData.h"
+#include "desktop/services/Reminders.h"
 #include "desktop/system/TemporaryFolder.h"
 #include "engine/io/File.h"
 #include "engine/io/json/JsonSerializer.h"
+#include "home/share/ShareToSnsDialog.h"
 #include "play/Player.h"
 #include "play/Script.h"
 #include "support/FileFaults.h"
@@ -66,6 +68,10 @@ resume
 )");
     Play::RunScript(player, script);
     EXPECT_EQ(UserData::Instance().Currency().Point().Value(), 2000); // The plankton was bought and had to be saved.
+    // A picture that could not be shared leaves nothing behind to take the room that the save needs.
+    std::istringstream share("tap cameraButton\nuntil ShareToSnsDialog\ntap shareButton\nwait 1\nmonkey 0\n");
+    Play::RunScript(player, share);
+    EXPECT_FALSE(fs::exists(folder.Path() / ShareToSnsDialog::IMAGE_FILE_NAME));
     std::istringstream monkey("monkey 300\n");
     Play::RunScript(player, monkey);
 
@@ -79,6 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Disks, FullDisk,
                                 Disk{"ReadOnly", {.call = 0, .errorNumber = EROFS, .lasts = true, .isReadOnly = true}},
                                 Disk{"FailingRenames", {.call = 2, .errorNumber = EIO, .lasts = true}}),
                          [](const TestParamInfo<Disk>& param) { return param.param.name; });
+
+// The reminders' plan is replaced only by one that reached the disk whole.
+TEST(FullDiskReminders, KeepThePlanBefore) {
+    const Desktop::TemporaryFolder folder;
+    using Desktop::Reminders::Reminder;
+    Desktop::Reminders::Detail::WritePlan(folder.Path(), {{.fireAt = 1'800'000'100, .text = "kept"}});
+    // Every write there fails as on a full disk, though most only once the file is closed.
+    fs::create_symlink("/dev/full", folder.Path() / (std::string(Desktop::Reminders::PLAN_FILE) + ".tmp"));
+    Desktop::Reminders::Detail::WritePlan(folder.Path(), {{.fireAt = 1'800'000'200, .text = "lost"}});
+
+    EXPECT_THAT(Desktop::Reminders::ReadPlan(folder.Path()), ElementsAre(Field(&Reminder::text, "kept")));
+}
 
 } // namespace
 } // namespace Vantor

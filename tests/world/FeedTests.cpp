@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/Layer.h"
@@ -119,6 +120,49 @@ TEST_F(Feeding, AimsTheSchoolInsideItsRoamingBox) {
     Feed().SetFishTargetPoint(SCHOOL_PLACE + Vec3(5, -0.1f, 0));
     EXPECT_EQ(School().Waypoint(), SCHOOL_PLACE + Vec3(0.2f, -0.1f, 0));
     EXPECT_GE(School().SpeedFactor(), 1);
+}
+
+TEST_F(Feeding, FishDartAsideFromASharkInTheirMidstButNotAllAtOnce) {
+    std::vector<Engine::Mesh::Vertex> vertices(3);
+    vertices[2].position = {0, 0, 0.2f};
+    const auto mesh = std::make_shared<const Engine::Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2});
+    const auto material = std::make_shared<const Engine::Material>();
+    constexpr Vec3 MIDDLE{0, 5, -40};
+    const auto schoolAround = [&](std::uint32_t predatorMask) -> const FishSchool& {
+        Engine::Object& object = NewObject("school");
+        object.Transform().SetPosition(MIDDLE);
+        return object.Add<FishSchool>(
+            FishSchool::Options{.kinds = {{.mesh = mesh, .material = material, .length = 0.25f, .speed = 1.2f}},
+                                .wantedCount = 40,
+                                .roamingHalfExtents = {3, 1, 3},
+                                .spawnHalfExtents = {1.5f, 0.5f, 1.5f},
+                                .predatorMask = predatorMask});
+    };
+    const FishSchool& wary = schoolAround(static_cast<std::uint32_t>(LayerMask::Unit()));
+    const FishSchool& heedless = schoolAround(0);
+    Step();
+    // A body 3 m long, lying through the middle of both schools.
+    Engine::Object& shark = NewObject("shark");
+    shark.SetLayer(Layer::Unit());
+    shark.Transform().SetPosition(MIDDLE);
+    shark.Add<Engine::BoxCollider>(Vec3(0), Vec3(0.4f, 0.4f, 3));
+    const auto nearBody = [&](const FishSchool& school) {
+        int near = 0;
+        for (const FishSchool::Fish& fish : school.Fishes()) {
+            const Vec3 from = fish.position - MIDDLE;
+            near += std::abs(from.z) < 1.5f && glm::length(Engine::Vec2(from.x, from.y)) < 0.8f;
+        }
+        return near;
+    };
+    int waryNear = 0;
+    int heedlessNear = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        waryNear += nearBody(wary);
+        heedlessNear += nearBody(heedless);
+    }
+    EXPECT_LT(waryNear, heedlessNear * 3 / 4) << "they keep off its body";
+    EXPECT_GT(waryNear, 0) << "some are caught by surprise";
 }
 
 class Flocking : public Tests::GameTest {

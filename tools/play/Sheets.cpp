@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "framework/core/ResourcePath.h"
 #include "world/AreaSetting.h"
+#include "world/SharkMouth.h"
 #include "world/SharkView.h"
 
 #include <fmt/format.h>
@@ -145,12 +146,12 @@ std::vector<Bitmap> SharkRow(Player& player, Engine::Object& scene, Vantor::Shar
     Aim(head + quarter, -quarter);
     shoot();
 
+    // As the bite sees it: from the anchor toward the mouth, with the jaws at their widest.
     view.PlayTearOff();
-    player.Wait(0.36);
-    const Engine::Transform& anchor = view.BiteCameraParent();
+    player.Wait(0.7);
+    const Vec3 anchor = view.BiteCameraParent().Position();
     SheetCamera()->SetFieldOfView(60);
-    SheetCamera()->Transform().SetPosition(anchor.Position());
-    SheetCamera()->Transform().SetRotation(anchor.Rotation());
+    Aim(anchor, view.Mouth().Transform().Position() - anchor);
     shoot();
 
     shark.Destroy();

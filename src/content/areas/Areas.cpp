@@ -521,9 +521,9 @@ void DressRuins(Scenery& scenery, const SandField& field) {
     PlaceColumn(scenery, field, {-3, 40}, {.seed = 130, .height = 9}, Yaw(70) * AxisAngle({0, 0, 1}, 88), -0.45f);
     PlaceColumn(scenery, field, {2.5f, 22}, {.seed = 131, .height = 6, .broken = true},
                 Yaw(-60) * AxisAngle({0, 0, 1}, 89), -0.4f);
-    // The temple front: steps, tall columns and the beam they carry.
+    // The temple front, beyond where the giants turn: steps, tall columns and the beam they carry.
     {
-        const Vec2 base{0, 64};
+        const Vec2 base{0, 70};
         for (int step = 0; step < 3; ++step) {
             const Vec3 size{34 - 3.0f * static_cast<float>(step), 0.8f, 12 - 2.0f * static_cast<float>(step)};
             Object& stair = scenery.Place(fmt::format("step {}", step),
@@ -623,7 +623,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
     const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
     // Spires close on both sides of the lane, far enough apart for a grown giant to turn between them, then a forest
     // of them all around.
-    const Vec3 close[] = {{-11, 12, 34}, {14, 18, 40}, {-21, 34, 46}, {23, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
+    const Vec3 close[] = {{-11, 12, 34}, {16, 16, 40}, {-25, 36, 46}, {26, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
     std::uint32_t seed = 1;
     // Glowing life clings to the spires' ledges, wherever a face looks up.
     // The spire's finest mesh is built again for its ledges: a drawn mesh keeps no vertices.
@@ -654,7 +654,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 22);
     }
     // Beyond the giants, spires in view on both sides of the lane.
-    const Vec3 ahead[] = {{-9, 64, 44}, {12, 68, 52}, {-22, 72, 38}, {3, 84, 58}, {-19, 50, 26}, {21, 48, 30}};
+    const Vec3 ahead[] = {{-9, 68, 44}, {12, 70, 52}, {-22, 74, 38}, {3, 86, 58}, {-23, 52, 26}, {25, 50, 30}};
     for (const Vec3 c : ahead) {
         SpireOptions look = spire;
         look.seed = seed++;
@@ -801,6 +801,8 @@ AreaPlan Plan(std::string_view name) {
                          .troughColor = {0.42f, 0.43f, 0.4f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
+                // Over the colonnades, so that a grown giant turns above them.
+                .farBox = {{-8, 10, 28}, {8, 17, 50}},
                 .dress = DressRuins};
     if (name == "4")
         return {

@@ -25,9 +25,16 @@ private:
 };
 
 TextWrap WrapFor(TextFit fit) {
-    if (fit == TextFit::Line)
+    switch (fit) {
+    case TextFit::Line:
         return TextWrap::None;
-    return fit == TextFit::Lines ? TextWrap::Fill : TextWrap::Even;
+    case TextFit::Lines:
+        return TextWrap::Fill;
+    case TextFit::EvenLines:
+    case TextFit::Paragraph:
+        return TextWrap::Even;
+    }
+    return TextWrap::Fill;
 }
 
 Image::Options Rounded(std::string_view sprite, const Color& color, float radius) {

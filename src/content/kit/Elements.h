@@ -36,8 +36,10 @@ Engine::Image& AddPicture(Engine::Object& parent, std::string name, std::string_
 enum class TextFit {
     /// One line, shrunk until it fits.
     Line,
-    /// As many lines as it takes.
+    /// As many lines as it takes, each filled before the next, as a field being typed into wants.
     Lines,
+    /// As many lines as it takes, of about one length, so that no line ends in a lone word or character.
+    EvenLines,
     /// Centred while it is short, and aligned to the left when it is long.
     Paragraph,
 };

@@ -67,7 +67,8 @@ FeedManager& AddFeed(Object& world) {
         FishSchool::Options{.kinds = SchoolFishKinds(),
                             .fishLayer = Layer::Fish(),
                             .roamingHalfExtents = SCHOOL_HALF_EXTENTS,
-                            .avoidMask = static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle())});
+                            .avoidMask = static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle()),
+                            .predatorMask = static_cast<std::uint32_t>(LayerMask::Unit())});
     return feed.Add<FeedManager>(FeedManager::Wiring{.plankton = plankton, .fishes = fishes});
 }
 

@@ -19,18 +19,20 @@ using namespace Engine;
 constexpr float PLATE_HEIGHT = 300;
 constexpr float ROUND_BUTTON = 150;
 constexpr float CAPTION_HEIGHT = 64;
+/// A third of a panel's width.
+constexpr float CAPTION_WIDTH = 300;
 constexpr float BAR_HEIGHT = ROUND_BUTTON + CAPTION_HEIGHT + 2 * Theme::SPACE_S;
 
-/// A round icon button with its caption under it, in a slot of a row.
+/// A round icon button with its caption under it, in a slot of a row. The caption belongs to the button, so that a
+/// button that is put away takes its caption along.
 SafeButton& AddRoundButton(Object& row, std::string name, std::string_view icon, std::string_view captionKey) {
     Object& slot = AddRect(row, name + "Slot");
     SafeButton& button =
         AddIconButton(slot, std::move(name), icon, Placement::At({0.5f, 1}, Vec2(ROUND_BUTTON)), Look::Secondary);
-    AddText(slot, std::string(captionKey),
-            {.key = captionKey,
-             .size = Theme::TEXT_CAPTION,
-             .color = Theme::TEXT_SOFT,
-             .placement = Placement::Band(0, CAPTION_HEIGHT)});
+    Placement under = Placement::At({0.5f, 0}, {CAPTION_WIDTH, CAPTION_HEIGHT}, {0, -CAPTION_HEIGHT});
+    under.floats = true;
+    AddText(button.Object(), std::string(captionKey),
+            {.key = captionKey, .size = Theme::TEXT_CAPTION, .color = Theme::TEXT_SOFT, .placement = under});
     return button;
 }
 

@@ -162,7 +162,7 @@ Card AddCard(Object& parent, Vec2 shift) {
     AddAdTag(column, Placement::At({0, 0.5f}, {150, 64}));
     AddPicture(column, "picture", "icons/shark", Placement::Band(0.5f, Theme::PICTURE), Theme::AQUA);
     AddText(column, "heading", {.key = "ad_fact_heading", .size = Theme::TEXT_TITLE});
-    const TextWidget fact = AddText(column, "fact", {.color = Theme::TEXT_SOFT, .fit = TextFit::Lines});
+    const TextWidget fact = AddText(column, "fact", {.color = Theme::TEXT_SOFT, .fit = TextFit::EvenLines});
     AddText(column, "sponsor", {.key = "ad_sponsor", .size = Theme::TEXT_CAPTION, .color = Theme::TEXT_FAINT});
     return {button.button, fact.text};
 }
@@ -206,7 +206,7 @@ void BuildBanner(Object& root) {
     const TextWidget fact = AddText(panel.Object(), "fact",
                                     {.size = BANNER_TEXT,
                                      .alignment = {0, 0.5f},
-                                     .fit = TextFit::Lines,
+                                     .fit = TextFit::EvenLines,
                                      .placement = {.offsetMin = {Theme::SPACE_M + TAG_WIDTH + Theme::SPACE_S, 0},
                                                    .offsetMax = {-Theme::SPACE_M, 0}}});
     root.Add<HouseAdFace>(HouseAdFace::Wiring{.kind = HouseAdFace::Kind::Banner,

@@ -42,7 +42,7 @@ TextWidget AddOfferText(Object& text, std::string name, std::string_view key) {
                     .size = Theme::TEXT_CAPTION,
                     .color = Theme::TEXT_SOFT,
                     .alignment = {0, 0.5f},
-                    .fit = TextFit::Lines});
+                    .fit = TextFit::EvenLines});
 }
 
 } // namespace

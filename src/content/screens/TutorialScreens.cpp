@@ -64,7 +64,7 @@ void BuildTutorialDialog(Object& root) {
     const TextWidget text = AddText(panel.Object(), "text",
                                     {.color = Theme::TEXT,
                                      .alignment = {0, 1},
-                                     .fit = TextFit::Lines,
+                                     .fit = TextFit::EvenLines,
                                      .placement = {.offsetMin = {Theme::SPACE_L, Theme::SPACE_M},
                                                    .offsetMax = {-Theme::SPACE_L, -Theme::SPACE_M}}});
 
@@ -168,7 +168,7 @@ void BuildTutorialSharkShop(Object& root) {
     const TextWidget hint = AddText(shop.body, "tutorialRoot",
                                     {.key = "tutorial_shop_hint",
                                      .color = Theme::GOLD,
-                                     .fit = TextFit::Lines,
+                                     .fit = TextFit::EvenLines,
                                      .placement = Placement::Band(0.5f, Theme::TEXT_BODY * 2.4f)});
     root.Add<TutorialSharkShopPresenter>(TutorialSharkShopPresenter::Wiring{.view = shop.view,
                                                                             .scrollAdapter = shop.scrollAdapter,

@@ -95,8 +95,10 @@ void WritePlan(const path& dataFolder, const std::vector<Reminder>& plan) {
     const path file = dataFolder / PLAN_FILE;
     const path temporary = dataFolder / (std::string(PLAN_FILE) + ".tmp");
     {
+        // Most of the text reaches the disk only as the file closes, which is when a full one says so.
         std::ofstream out(temporary, std::ios::trunc);
         out << document.dump() << '\n';
+        out.close();
         if (!out)
             return;
     }

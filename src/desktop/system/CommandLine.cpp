@@ -6,6 +6,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace Desktop {
 namespace {
@@ -34,6 +35,10 @@ void AddSizeOption(CLI::App& commandLine, std::optional<Engine::Size>& size, con
 }
 
 int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& run) {
+    // Pictures and meshes of megabytes are made and freed as the game starts and builds an area. With a fixed
+    // threshold the heap gives such space back to the system, rather than keeping it once the C library has raised
+    // its own threshold after the first large block was freed.
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
     const std::string name = commandLine.get_name();
     commandLine.set_version_flag("--version", fmt::format("{} {}", name, BuildSettings::VERSION));
     try {

@@ -142,8 +142,9 @@ void SetBlend(Material::Blend blend) {
 } // namespace
 
 WorldPainter::Shader::Shader(int variant, Features features)
-    : program("Shaders/world", fmt::format("{}\n#define CAUSTIC_LAYERS {}{}{}", VARIANT_NAMES[variant],
+    : program("Shaders/world", fmt::format("{}\n#define CAUSTIC_LAYERS {}{}{}{}", VARIANT_NAMES[variant],
                                            features.causticLayers, features.shadows ? "\n#define SHADOWS" : "",
+                                           features.softShadows ? "\n#define SOFT_SHADOWS" : "",
                                            features.fogRipples ? "\n#define FOG_RIPPLES" : "")),
       model(program.Location("model")), normalMatrix(program.Location("normalMatrix")),
       bodyLength(program.Location("bodyLength")), materialColor(program.Location("materialColor")),
@@ -219,6 +220,7 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     const Vec3 sunDirection = glm::normalize(water.sunDirection);
     const bool shadows = pipeline.shadows && pipeline.shadowResolution > 0;
     const Features features{.shadows = shadows,
+                            .softShadows = shadows && pipeline.softShadows,
                             .causticLayers = pipeline.caustics ? std::clamp(pipeline.causticLayers, 1, 2) : 0,
                             .fogRipples = pipeline.fogRipples};
     if (_features != features) {

@@ -29,6 +29,7 @@ private:
     /// What a pipeline leaves in or out of every variant.
     struct Features {
         bool shadows = false;
+        bool softShadows = false;
         /// 0 for none on the ground.
         int causticLayers = 0;
         bool fogRipples = false;

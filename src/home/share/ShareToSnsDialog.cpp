@@ -75,7 +75,11 @@ bool ShareToSnsDialog::SaveImageToTemporalPathIfNeeded() {
         Engine::File::Write(TemporalImagePath(), _capturedTexture->Picture().EncodeJpeg(JPEG_QUALITY));
         _isImageSaved = true;
     } catch (const std::exception&) {
-        // The error box tells the player; there is nothing more to report.
+        // The error box tells the player. What part of the picture got through would hold on to the room that a
+        // full disk has left for the save; anything else in its place is not the game's to delete.
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(TemporalImagePath(), ignored))
+            std::filesystem::remove(TemporalImagePath(), ignored);
     }
     return _isImageSaved;
 }

@@ -1,7 +1,7 @@
+#include "allocations/Allocations.h"
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "allocations/Allocations.h"
 #include "support/GameTest.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,8 +1,8 @@
+#include "allocations/Allocations.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "allocations/Allocations.h"
 #include "support/GameTest.h"
 
 #include <glm/gtc/quaternion.hpp>

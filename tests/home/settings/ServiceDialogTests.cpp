@@ -165,8 +165,8 @@ TEST_F(Licence, ShowsTheWholeTextOnlyOnceTheDialogHasOpened) {
     Run("until LicenseDialog");
     const std::string& whole = Engine::Resources::Require<Engine::TextFile>(ResourcePath::LICENSE_TEXT)->text;
     EXPECT_TRUE(text.Value() == whole) << text.Value().size() << " bytes of " << whole.size();
-    for (const char* name : {"Quicksand", "M PLUS 2", "Symbola", "Fluid (R3)", "SDL", "Bullet", "OpenAL Soft", "FreeType",
-                             "OpenSSL", "curl", "GNU LIBRARY GENERAL PUBLIC LICENSE"})
+    for (const char* name : {"Quicksand", "M PLUS 2", "Symbola", "Fluid (R3)", "SDL", "Bullet", "OpenAL Soft",
+                             "FreeType", "OpenSSL", "curl", "GNU LIBRARY GENERAL PUBLIC LICENSE"})
         EXPECT_THAT(whole, HasSubstr(name));
     Run("back\nuntil SettingDialog");
 }
