@@ -22,6 +22,7 @@
 #include "world/FishSchool.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
+#include "world/SharkState.h"
 #include "world/SharkView.h"
 
 #include <fmt/format.h>
@@ -193,6 +194,7 @@ protected:
         EXPECT_EQ(report.aboveSurface, 0);
         EXPECT_EQ(report.throughCamera, 0);
         EXPECT_EQ(report.stuck, 0);
+        EXPECT_LE(report.steepest, SharkStateWander::CRUISE_PITCH_DEGREES + 5) << "gentle climbs and dives";
         EXPECT_GT(report.fishEaten, 0);
     }
 

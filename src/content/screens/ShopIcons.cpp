@@ -229,7 +229,10 @@ public:
         if (!next)
             return false;
         _asked.erase(*next);
-        _icons.emplace(*next, Engine::Sprite::Whole(std::make_shared<const Engine::Texture>(Draw(*next))));
+        // Without smaller copies: smooth filtering shrinks it well enough for the shop, and making them for a size
+        // that is no power of two takes a software renderer a tenth of a second.
+        _icons.emplace(*next, Engine::Sprite::Whole(std::make_shared<const Engine::Texture>(
+                                  Draw(*next), Engine::TextureOptions{.shrinks = false})));
         return true;
     }
 

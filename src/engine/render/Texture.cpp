@@ -47,11 +47,13 @@ void Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, _name);
     // Pixels that are dropped anyway are premultiplied where they are, rather than in a copy as large.
     Upload(_picture.size, _options.dropPixelsOnUpload ? std::move(_picture.pixels) : Bytes(_picture.pixels));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(unsigned{MOST_SHRINK}));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    _options.shrinks ? std::countr_zero(unsigned{MOST_SHRINK}) : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (_options.shrinks)
+        glGenerateMipmap(GL_TEXTURE_2D);
     if (_options.dropPixelsOnUpload)
         _picture.pixels = {};
 }

@@ -15,6 +15,9 @@ struct TextureOptions {
     /// Frees the pixels once they are uploaded, for a texture that nothing reads back. Its picture keeps its size; it
     /// is drawn by one renderer in its life.
     bool dropPixelsOnUpload = false;
+    /// Makes the smaller copies that keep it smooth when it is drawn smaller. A picture that is never drawn at much
+    /// below its size goes without: a software renderer takes long over them for a size that is no power of two.
+    bool shrinks = true;
 };
 
 class Texture {

@@ -6,17 +6,17 @@
 namespace Vantor::ScreenCapture {
 namespace {
 
-/// Enough for smooth edges; a picture to keep deserves them at any quality.
-constexpr int SAMPLES = 4;
-
+/// One sample a pixel: a software renderer takes five times as long over a picture of more, too long for the frame
+/// in which the share screen opens.
 Engine::Bitmap ScreenPicture(std::span<Engine::Camera* const> cameras) {
-    return Engine::CaptureCameras(cameras, {.size = Engine::Device::Current().Resolution(), .samples = SAMPLES});
+    return Engine::CaptureCameras(cameras, {.size = Engine::Device::Current().Resolution()});
 }
 
 } // namespace
 
 std::shared_ptr<Engine::Texture> Capture(std::span<Engine::Camera* const> cameras) {
-    return std::make_shared<Engine::Texture>(ScreenPicture(cameras));
+    // Shown at about its own size, so without the smaller copies.
+    return std::make_shared<Engine::Texture>(ScreenPicture(cameras), Engine::TextureOptions{.shrinks = false});
 }
 
 Engine::Bytes CaptureToJpeg(std::span<Engine::Camera* const> cameras, int quality) {
