@@ -112,7 +112,6 @@ void HttpRemoteConfig::ReadCache() {
 }
 
 void HttpRemoteConfig::WriteCache() const {
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a fetch sets the time before it writes the cache
     const json cache = {{"address", Fingerprint(_request.url)}, {"time", *_fetchTime}, {"values", _fetched}};
     const std::filesystem::path temporaryFile = _cacheFile.string() + ".tmp";
     try {

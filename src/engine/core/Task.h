@@ -38,7 +38,7 @@ public:
     const T& Result() const {
         if (_state->error)
             std::rethrow_exception(_state->error);
-        return _state->value.value(); // NOLINT(bugprone-unchecked-optional-access): throws when not done
+        return _state->value.value();
     }
 
 private:

@@ -36,7 +36,7 @@ void SharkShopPresenter::LoadCell() {
 void SharkShopPresenter::OnUpdateCell(SharkShopCell& cell, int index) {
     const auto& row = _cells.at(static_cast<std::size_t>(index));
     const bool enabled = row->SharkType() != SharkType::Megalodon || _allSharkUnlocked;
-    cell.Initialize(row, *_iconCache, enabled); // NOLINT(bugprone-unchecked-optional-access): made in OnStart
+    cell.Initialize(row, *_iconCache, enabled);
     cell.OnPurchaseClicked = {this, &SharkShopPresenter::OnPurchaseShark};
 }
 

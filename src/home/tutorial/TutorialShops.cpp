@@ -57,7 +57,6 @@ void TutorialSharkShopPresenter::CreateTutorialDialog(int tutorialFlag, int id) 
 }
 
 void TutorialSharkShopPresenter::OnUpdateCell(SharkShopCell& cell, int index) {
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made in OnStart, before the list has a delegate
     cell.Initialize(_cells.at(static_cast<std::size_t>(index)), *_iconCache, true);
     cell.OnPurchaseClicked = {this, &TutorialSharkShopPresenter::OnPurchaseShark};
 }
