@@ -8,6 +8,8 @@
 #include "home/sharkshop/SharkShopDialog.h"
 
 #include <functional>
+#include <map>
+#include <set>
 
 namespace Vantor {
 namespace {
@@ -152,19 +154,24 @@ TEST_F(SharkShop, RecycledRowsShowAndSellTheirOwnSpecies) {
     SetPoints(99'999);
     UserData::Instance().AddArea();
     OpenShop();
+    std::set<std::string> names;
+    // The first icon that each species showed; one that is still being drawn shows none yet.
     std::map<std::string, std::shared_ptr<const Engine::Sprite>> icons;
     for (const float position : {0.0f, 0.5f, 1.0f, 0.0f, 1.0f}) {
         Top().FindAll<SharkShopScrollAdapter>().front()->SetNormalizedPosition(position);
         Run("wait 0.05");
         for (const SharkShopCell* cell : ShownCells()) {
             const std::string name = TextProvider::Find(cell->Master()->SharkTypeNameKey());
+            names.insert(name);
             EXPECT_EQ(Text(*cell, "name"), name);
             EXPECT_EQ(Text(*cell, "purchaseButtonText"), fmt::format("{}", cell->Master()->Price()));
             const auto& sprite = cell->Object().FindByName("icon")->Get<Engine::Image>().Sprite();
-            EXPECT_EQ(icons.emplace(name, sprite).first->second, sprite) << name << " changed its icon";
+            if (sprite) {
+                EXPECT_EQ(icons.emplace(name, sprite).first->second, sprite) << name << " changed its icon";
+            }
         }
     }
-    EXPECT_EQ(icons.size(), 8u);
+    EXPECT_EQ(names.size(), 8u);
     EXPECT_LT(Top().FindAll<SharkShopCell>().size(), 8u) << "rows are recycled";
 
     Press(CellOf(SharkType::WhaleShark).Object().FindByName("purchaseButton")->Get<SafeButton>());
