@@ -18,15 +18,17 @@ Rect UvOf(const Rect& pixels, const Texture& texture) {
     return {uv(pixels.min), uv(pixels.max)};
 }
 
-/// Gives each rectangle its place, and returns the side of the smallest square that takes them all, in cells.
-int Pack(std::vector<stbrp_rect>& rects) {
-    for (int side = 32; side <= LARGEST_SIDE / CELL; side *= 2) {
-        stbrp_context packer;
-        std::vector<stbrp_node> nodes(side);
-        stbrp_init_target(&packer, side, side, nodes.data(), side);
-        if (stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())))
-            return side;
-    }
+/// Gives each rectangle its place, and returns the size of the smallest sheet that takes them all, in cells: a square,
+/// or half of one, since each halving of the sheet halves the memory that it takes on the graphics card.
+Size Pack(std::vector<stbrp_rect>& rects) {
+    for (int width = 32; width <= LARGEST_SIDE / CELL; width *= 2)
+        for (const int height : {width / 2, width}) {
+            stbrp_context packer;
+            std::vector<stbrp_node> nodes(width);
+            stbrp_init_target(&packer, width, height, nodes.data(), width);
+            if (stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())))
+                return {width, height};
+        }
     throw std::length_error("The sprites do not fit one atlas");
 }
 
@@ -57,16 +59,17 @@ SpriteAtlas::SpriteAtlas(std::span<const Source> sources) {
     std::vector<stbrp_rect> places;
     for (const Source& source : sources)
         places.push_back({.w = cells(source.picture.size.width), .h = cells(source.picture.size.height)});
-    const int side = Pack(places) * CELL;
+    const Size cellsTaken = Pack(places);
+    const Size side{cellsTaken.width * CELL, cellsTaken.height * CELL};
 
-    Bitmap sheet = Bitmap::Blank({side, side});
+    Bitmap sheet = Bitmap::Blank(side);
     std::vector<Rect> areas;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const Size size = sources[i].picture.size;
         const int left = (places[i].x + 1) * CELL;
         const int top = (places[i].y + 1) * CELL;
         Paste(sources[i].picture, sheet, left, top);
-        areas.push_back({{left, side - top - size.height}, {left + size.width, side - top}});
+        areas.push_back({{left, side.height - top - size.height}, {left + size.width, side.height - top}});
     }
 
     // Nothing reads the sheet back: the graphics card keeps the only copy.
