@@ -19,10 +19,14 @@ using Engine::Vec3;
 
 constexpr Vec3 WORLD_UP{0, 1, 0};
 
+float HorizontalDistance(Vec3 a, Vec3 b) {
+    return glm::length(Engine::Vec2(a.x - b.x, a.z - b.z));
+}
+
 /// The height of `target`, brought within the cruising slope from `position` and then into the box.
 float CruisingHeight(Vec3 position, Vec3 target, const SharkPath& path) {
-    const float climb = std::tan(glm::radians(SharkStateWander::CRUISE_PITCH_DEGREES)) *
-                        glm::length(Engine::Vec2(target.x - position.x, target.z - position.z));
+    const float climb =
+        std::tan(glm::radians(SharkStateWander::CRUISE_PITCH_DEGREES)) * HorizontalDistance(target, position);
     return glm::clamp(glm::clamp(target.y, position.y - climb, position.y + climb), path.BoxMin().y, path.BoxMax().y);
 }
 
@@ -80,7 +84,14 @@ void SharkStateWander::UpdateDestinationPos() {
     if (!found) {
         // Two body lengths off where the box has room for it; a giant in a box of its own size takes the far side.
         const float far = std::min(2 * length, FAR_SIDE_SHARE * path.HorizontalReach(position));
+        // The far side may be a small share of the box: a few more tries, then the farthest point drawn.
         _destinationPos = path.SampleNextTargetPoint(position, far);
+        for (int attempt = 1; attempt < FAR_SIDE_ATTEMPTS && HorizontalDistance(_destinationPos, position) <= far;
+             ++attempt) {
+            const Vec3 other = path.SampleNextTargetPoint(position, far);
+            if (HorizontalDistance(other, position) > HorizontalDistance(_destinationPos, position))
+                _destinationPos = other;
+        }
         _destinationPos.y = CruisingHeight(position, _destinationPos, path);
     }
     _needDirectionValidation = false;
