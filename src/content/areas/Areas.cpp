@@ -503,12 +503,12 @@ void Paving(Scenery& scenery, const SandField& field, Vec2 from, Vec2 to, float 
 // The ruins: columns and arches of a drowned city in teal dusk.
 void DressRuins(Scenery& scenery, const SandField& field) {
     Scatter scatter(41);
-    // A broken avenue under the swimming boxes, lined by colonnades that open out round the giants' plaza, where a
-    // grown giant turns, toward a temple beyond them.
+    // A broken avenue under the swimming boxes, lined by colonnades that open out round the giants' plaza, wide enough
+    // for a grown giant to turn between them, toward a temple beyond them.
     Paving(scenery, field, {-7, 8}, {7, 54}, 1.7f, "ruins");
     for (int i = 0; i < 8; ++i) {
         const float z = 10 + 6.5f * static_cast<float>(i);
-        const float x = z < 20 ? 7.5f : 13.5f;
+        const float x = z < 20 ? 7.5f : 17.0f;
         for (const float side : {-1.0f, 1.0f}) {
             const bool broken = Hash01(static_cast<std::uint32_t>(i), side > 0 ? 1u : 2u) < 0.35f;
             PlaceColumn(scenery, field, {side * (x + scatter.Range(-0.3f, 0.3f)), z},
@@ -801,8 +801,9 @@ AreaPlan Plan(std::string_view name) {
                          .troughColor = {0.42f, 0.43f, 0.4f}},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
-                // Over the colonnades, so that a grown giant turns above them.
-                .farBox = {{-8, 10, 28}, {8, 17, 50}},
+                // Down among the colonnades and the school, with room for grown giants to pass above and below each
+                // other.
+                .farBox = {{-8, 6, 28}, {8, 17, 50}},
                 .dress = DressRuins};
     if (name == "4")
         return {
