@@ -1,5 +1,6 @@
-// Stretches the world's picture over the screen and softens its stair-stepped edges: where the brightness changes
-// sharply, the pixel is blended along the edge rather than across it. The picture is sRGB; so is the output.
+// Softens the stair-stepped edges of the world's picture, stretching it to the output's size where that differs:
+// where the brightness changes sharply, the pixel is blended along the edge rather than across it. The picture is sRGB;
+// so is the output.
 precision highp float;
 
 #ifdef VERTEX
@@ -55,10 +56,11 @@ void main() {
     vec2 along = vec2(-across.y, across.x);
     along /= min(abs(along.x), abs(along.y)) + max(length(along) * 0.25, 0.002);
     along = clamp(along, -4.0, 4.0);
-    vec3 near = 0.5 * (At(along * -0.17) + At(along * 0.17));
-    vec3 wide = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+    // Two more looks along the edge, half the pixel's own: a software renderer works through this whether or not the
+    // pixel is on an edge, so each look here costs it on every pixel.
+    vec3 wide = 0.5 * middle + 0.25 * (At(along * -0.5) + At(along * 0.5));
     float w = Brightness(wide);
-    result = vec4(w < darkest || w > brightest ? near : wide, 1.0);
+    result = vec4(w < darkest || w > brightest ? middle : wide, 1.0);
 }
 
 #endif

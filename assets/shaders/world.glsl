@@ -189,8 +189,9 @@ const bool FOG_RIPPLED = true;
 const bool FOG_RIPPLED = false;
 #endif
 
+// Within half a step of 8 bits of the exact curve, for a fraction of what its power costs a software renderer.
 vec3 Linear(vec3 srgb) {
-    return mix(srgb / 12.92, pow((srgb + 0.055) / 1.055, vec3(2.4)), step(0.04045, srgb));
+    return srgb * (srgb * (srgb * 0.305306011 + 0.682171111) + 0.012522878);
 }
 
 
@@ -252,7 +253,9 @@ vec3 SurfaceLight(vec2 p, vec3 direction, float distance, bool rippled) {
 vec3 Water(vec3 direction, bool rippled) {
     float up = direction.y;
     float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
-    vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.62, smoothstep(0.0, 1.0, pow(height, 1.2)));
+    // smoothstep(0, 1, pow(height, 1.2)) within 0.002, without the power.
+    float rise = height * height * (1.021527 + height * (2.858612 + height * (-3.830603 + height * 0.952105)));
+    vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.62, rise);
     float toSun = max(dot(direction, -sunDirection.xyz), 0.0);
     toSun *= toSun;
     color += sunColor.rgb * shallowColor.rgb * (0.2 * toSun * toSun);

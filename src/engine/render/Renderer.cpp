@@ -102,6 +102,7 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     if (std::ranges::none_of(RenderPass::Active(), &RenderPass::DrawsWorld)) {
         _world.reset();
         _resolved.reset();
+        _smoothed.reset();
         return;
     }
     static const RenderPipelineAsset fallback;
@@ -113,6 +114,7 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     if (size == viewport.size && samples == 1 && !pipeline.smoothEdges) {
         _world.reset();
         _resolved.reset();
+        _smoothed.reset();
         DrawPasses(framebuffer, viewport, true, stats);
         return;
     }
@@ -129,12 +131,22 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     } else {
         _resolved.reset();
     }
-    if (pipeline.smoothEdges && picture->ColorTexture() != 0) {
+    if (!pipeline.smoothEdges || picture->ColorTexture() == 0) {
+        _smoothed.reset();
+        picture->CopyTo(framebuffer, viewport);
+    } else if (size == viewport.size) {
+        _smoothed.reset();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
         Shared<EdgeSmoother>().Draw(*picture);
     } else {
-        picture->CopyTo(framebuffer, viewport);
+        // Smoothed at its own size and then stretched: a software renderer shades the smoothing pixel by pixel, but
+        // copies a picture for much less.
+        const RenderTarget& smoothed = Fit(_smoothed, size, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, smoothed.Framebuffer());
+        glViewport(0, 0, size.width, size.height);
+        Shared<EdgeSmoother>().Draw(*picture);
+        smoothed.CopyTo(framebuffer, viewport);
     }
 }
 

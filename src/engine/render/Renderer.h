@@ -45,6 +45,8 @@ private:
     std::optional<RenderTarget> _world;
     /// The multisampled world, resolved, at the world's size.
     std::optional<RenderTarget> _resolved;
+    /// The world with its edges smoothed, at the world's size, when that is not the screen's.
+    std::optional<RenderTarget> _smoothed;
 };
 
 } // namespace Engine

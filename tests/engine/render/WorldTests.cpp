@@ -264,7 +264,8 @@ TEST_F(WorldTest, TheWorldIsDrawnAsThePipelineSaysAndScreensStaySharpOnTop) {
         bool softEdges;
     };
     for (const auto [renderScale, multisampling, smoothEdges, softEdges] :
-         {Case{1, 1, false, false}, Case{1, 4, false, true}, Case{1, 1, true, true}, Case{0.5f, 1, false, true}}) {
+         {Case{1, 1, false, false}, Case{1, 4, false, true}, Case{1, 1, true, true}, Case{0.5f, 1, false, true},
+          Case{0.8f, 1, true, true}}) {
         RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{
             .renderScale = renderScale,
             .multisampling = multisampling,
