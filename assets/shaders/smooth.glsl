@@ -1,6 +1,5 @@
-// Softens the stair-stepped edges of the world's picture, stretching it to the output's size where that differs:
-// where the brightness changes sharply, the pixel is blended along the edge rather than across it. The picture is sRGB;
-// so is the output.
+// Softens the stair-stepped edges of the world's picture, drawn at the picture's own size: where the brightness
+// changes sharply, the pixel is blended along the edge rather than across it. The picture is sRGB; so is the output.
 precision highp float;
 
 #ifdef VERTEX
@@ -31,7 +30,8 @@ vec3 At(vec2 offset) {
 }
 
 void main() {
-    vec3 middle = At(vec2(0.0));
+    // The pixel's own texel, whose middle it is: cheaper to read alone than as a blend of four.
+    vec3 middle = texelFetch(picture, ivec2(uv / texel), 0).rgb;
     // The four corners, each the mean of the four texels around it.
     vec3 topLeft = At(vec2(-0.5, 0.5));
     vec3 topRight = At(vec2(0.5, 0.5));
