@@ -91,8 +91,8 @@ void SharkStateWander::Move(float deltaTime) {
     SharkView& view = View();
     Engine::Transform& transform = view.Transform();
     const Vec3 position = transform.Position();
-    const Vec3 toTarget = _destinationPos - position;
-    const float distanceSquared = glm::dot(toTarget, toTarget);
+    Vec3 toTarget = _destinationPos - position;
+    float distanceSquared = glm::dot(toTarget, toTarget);
     const float length = view.ApproximateLength();
     if (distanceSquared < 0.01f || distanceSquared < length * length * 0.25f) {
         UpdateDestinationPos();
@@ -100,8 +100,12 @@ void SharkStateWander::Move(float deltaTime) {
     }
     if (_remainSecToReTarget > 0) {
         _remainSecToReTarget -= deltaTime;
-        if (_remainSecToReTarget <= 0)
+        if (_remainSecToReTarget <= 0) {
+            // The rest of the step already heads for the new target.
             UpdateDestinationPos();
+            toTarget = _destinationPos - position;
+            distanceSquared = glm::dot(toTarget, toTarget);
+        }
     }
 
     // Straight up or down gives no heading to turn toward: keep the one there is.

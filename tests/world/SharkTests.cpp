@@ -106,6 +106,23 @@ TEST_F(Sharks, CloserThanHalfABodyLengthTakeANewTargetWithoutTurning) {
     EXPECT_NE(shark.Rigidbody().Velocity(), velocity);
 }
 
+TEST_F(Sharks, TurnTowardTheNewTargetInTheStepThatTakesItAfterTenSeconds) {
+    SharkView& shark = Swimmer();
+    SharkStateWander& wander = Wander(shark);
+    // Straight ahead and too far to reach in 10 s: until then it swims on without turning.
+    const Vec3 ahead = SWIM_PLACE + Vec3(0, 0, 50);
+    wander.SetDestination(ahead);
+    int steps = 0;
+    for (; steps < 600 && wander.DestinationPos() == ahead; ++steps) {
+        ASSERT_EQ(shark.Transform().Rotation(), Quat(1, 0, 0, 0)) << steps;
+        PhysicsStep(shark);
+    }
+    EXPECT_NEAR(steps, 500, 1) << "10 s of steps of 0.02 s";
+    const Vec3 toNew = glm::normalize(wander.DestinationPos() - shark.Transform().Position());
+    EXPECT_GT(glm::dot(shark.Transform().Forward(), toNew), glm::dot(Vec3(0, 0, 1), toNew))
+        << "turned toward the new target, not the old one";
+}
+
 TEST_F(Sharks, ClimbAtACruisingSlopeAndNeverPitchMoreThanFiftyDegrees) {
     SharkView& shark = Swimmer();
     Wander(shark).SetDestination(SWIM_PLACE + Vec3(0, 50, 0.5f));

@@ -201,13 +201,14 @@ protected:
     std::ostringstream output;
 };
 
-TEST_F(Swimming, SharksGlideInTheLagoonForFiveMinutes) {
-    constexpr double MINUTES = 5;
+TEST_F(Swimming, SharksGlideInTheLagoonForTenMinutes) {
+    constexpr double MINUTES = 10;
     constexpr std::uint32_t SEED = 1;
     const auto player = Start(SEED);
-    // More than the lagoon holds, so that the school meets a mouth or two in a short run: two newborns of each
-    // species. The adults, which the boxes hold less easily, are left to the long run.
-    const SwimReport report = Swim(*player, 0, 16, 0, 0, MINUTES);
+    // More than the lagoon holds: two newborns of each species, and grown ones of the first four, whose wider mouths
+    // catch a fish within a few minutes however the school happens to move, where newborns alone may go twenty
+    // without one. The grown giants, which the boxes hold less easily, are left to the long run.
+    const SwimReport report = Swim(*player, 0, 16, 4, 0, MINUTES);
     Print(0, SEED, MINUTES, report);
     ExpectGliding(report);
 }

@@ -29,9 +29,8 @@ bool Frustum::Overlaps(const Sphere& sphere) const {
 }
 
 float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView) {
-    if (distance <= sphere.radius)
-        return 1;
-    return sphere.radius / (distance * std::tan(glm::radians(fieldOfView) * 0.5f));
+    // From inside, as from on its surface: coming nearer never drops a level.
+    return sphere.radius / (std::max(distance, sphere.radius) * std::tan(glm::radians(fieldOfView) * 0.5f));
 }
 
 int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias) {
