@@ -303,10 +303,13 @@ float SunShadow(vec3 position, vec3 normal) {
 
 vec4 Base() {
     vec4 base = materialColor * color;
+#if defined(SKIN)
+    // Only skins have a picture: reading one, even to leave it unused, would cost every pixel of sand and rock.
     if (textured > 0.5) {
         vec4 texel = texture(picture, uv);
         base *= vec4(Linear(texel.rgb / max(texel.a, 1e-4)), texel.a);
     }
+#endif
     return base;
 }
 
