@@ -97,6 +97,8 @@ public:
             AddHammer(body, detail);
             AddSaw(body, detail);
             AddEyes(body, detail);
+            // The jaw is bounded as the body is, so that the two come to the same level of detail.
+            Enclose(jaw, body);
             Finish(body, Vec3(0), length);
             Finish(jaw, _hinge, length);
             model.body[static_cast<std::size_t>(level)] = std::move(body);
@@ -441,6 +443,21 @@ private:
             const Vec3 glint = glm::normalize(sideLook + Vec3(0, 0.55f, 0.3f));
             AddSphere(body, sideCenter + glint * (radius * 0.95f), radius * 0.2f, glint,
                       std::max(3, detail.eyeRings / 2), [](float) { return Color(1.6f, 1.6f, 1.6f, 1); });
+        }
+    }
+
+    /// Gives `mesh` the bounds of `other` as well, with two vertices that no triangle uses.
+    static void Enclose(MeshData& mesh, const MeshData& other) {
+        Vec3 least(INFINITY);
+        Vec3 most(-INFINITY);
+        for (const Vertex& vertex : other.vertices) {
+            least = glm::min(least, vertex.position);
+            most = glm::max(most, vertex.position);
+        }
+        for (const Vec3 corner : {least, most}) {
+            Vertex vertex;
+            vertex.position = corner;
+            mesh.vertices.push_back(vertex);
         }
     }
 

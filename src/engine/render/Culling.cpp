@@ -29,8 +29,10 @@ bool Frustum::Overlaps(const Sphere& sphere) const {
 }
 
 float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView) {
-    // From inside, as from on its surface: coming nearer never drops a level.
-    return sphere.radius / (std::max(distance, sphere.radius) * std::tan(glm::radians(fieldOfView) * 0.5f));
+    // Nothing is nearer than what holds the camera: it gets the finest level under any bias.
+    if (distance <= sphere.radius)
+        return INFINITY;
+    return sphere.radius / (distance * std::tan(glm::radians(fieldOfView) * 0.5f));
 }
 
 int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias) {

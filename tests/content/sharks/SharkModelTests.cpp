@@ -104,6 +104,24 @@ TEST_P(EverySpecies, StaysWithinEachLevelsTriangleBudget) {
     EXPECT_GT(triangles[2], 2 * triangles[3]);
 }
 
+TEST_P(EverySpecies, BoundsTheJawAsTheBodySoThatBothComeToOneLevel) {
+    const SharkModel& model = ModelOf(GetParam());
+    for (int level = 0; level < LOD_COUNT; ++level) {
+        Extent body;
+        Extent jaw;
+        for (const auto& vertex : model.body[level].vertices) {
+            body.min = glm::min(body.min, vertex.position);
+            body.max = glm::max(body.max, vertex.position);
+        }
+        for (const auto& vertex : model.jaw[level].vertices) {
+            jaw.min = glm::min(jaw.min, vertex.position + model.hinge);
+            jaw.max = glm::max(jaw.max, vertex.position + model.hinge);
+        }
+        EXPECT_LT(glm::distance(jaw.min, body.min) + glm::distance(jaw.max, body.max), 1e-4f * model.length)
+            << "level " << level;
+    }
+}
+
 /// The nearest triangle that the ray meets, and whether it is met from the front.
 struct Hit {
     float distance;
