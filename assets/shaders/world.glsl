@@ -268,11 +268,16 @@ vec3 Water(vec3 direction, bool rippled) {
     return color;
 }
 
+// Seen from `distance` away against `water`, the light of the water behind.
+vec3 Fogged(vec3 color, float distance, vec3 water) {
+    vec3 through = Transmission(distance);
+    return color * through + water * (1.0 - through);
+}
+
 vec3 ThroughWater(vec3 color, vec3 position) {
     vec3 toPoint = position - cameraPosition.xyz;
     float distance = length(toPoint);
-    vec3 through = Transmission(distance);
-    return color * through + Water(toPoint / max(distance, 1e-4), FOG_RIPPLED) * (1.0 - through);
+    return Fogged(color, distance, Water(toPoint / max(distance, 1e-4), FOG_RIPPLED));
 }
 
 float SunShadow(vec3 position, vec3 normal) {
@@ -365,17 +370,18 @@ void main() {
     }
 #endif
     vec3 shaded = base.rgb * light + emission;
-    // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body, whose ripples would not
-    // show in so thin a line.
+    // What the fog melts the point into; on skin, also a soft rim of the water's light behind the body.
+    vec3 behind = Water(-toEye, FOG_RIPPLED);
+    // The wet shine of the sun.
     vec3 halfway = normalize(toSun + toEye);
     float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
     shaded += sun * shine * shadow;
 #if defined(SKIN)
     float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edgeOn * edgeOn * edgeOn;
-    shaded += Water(-toEye, false) * rim * 0.45;
+    shaded += behind * rim * 0.45;
 #endif
-    result = Output(ThroughWater(shaded, worldPosition), base.a);
+    result = Output(Fogged(shaded, distance(worldPosition, cameraPosition.xyz), behind), base.a);
 #endif
 }
 
