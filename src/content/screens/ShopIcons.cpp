@@ -236,6 +236,9 @@ public:
         // that is no power of two takes a software renderer a tenth of a second.
         _icons.emplace(*next, Engine::Sprite::Whole(std::make_shared<const Engine::Texture>(
                                   Draw(*next), Engine::TextureOptions{.shrinks = false})));
+        // The clear water is only for telling the sharks apart from it.
+        if (IsComplete())
+            _waterSeen.clear();
         return true;
     }
 
