@@ -148,7 +148,7 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
         glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
         Shared<Stretcher>().Draw(stretched);
     };
-    if (!pipeline.smoothEdges || picture->ColorTexture() == 0) {
+    if (!pipeline.smoothEdges) {
         _smoothed.reset();
         stretch(*picture);
     } else if (size == viewport.size) {
