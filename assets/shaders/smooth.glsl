@@ -1,6 +1,6 @@
-// Softens the stair-stepped edges of the world's picture, stretching it to the output's size where that differs:
-// where the brightness changes sharply, the pixel is blended along the edge rather than across it. The picture is sRGB;
-// so is the output.
+// The world's picture on its way to the screen. SMOOTH softens its stair-stepped edges, drawn at the picture's own
+// size: where the brightness changes sharply, the pixel is blended along the edge rather than across it. STRETCH draws
+// it over the output as it is, stretched. The picture is sRGB; so is the output.
 precision highp float;
 
 #ifdef VERTEX
@@ -12,6 +12,16 @@ void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
     uv = corner * 0.5 + 0.5;
     gl_Position = vec4(corner, 0.0, 1.0);
+}
+
+#elif defined(STRETCH)
+
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+
+void main() {
+    result = texture(picture, uv);
 }
 
 #else
@@ -31,7 +41,8 @@ vec3 At(vec2 offset) {
 }
 
 void main() {
-    vec3 middle = At(vec2(0.0));
+    // The pixel's own texel, whose middle it is: cheaper to read alone than as a blend of four.
+    vec3 middle = texelFetch(picture, ivec2(uv / texel), 0).rgb;
     // The four corners, each the mean of the four texels around it.
     vec3 topLeft = At(vec2(-0.5, 0.5));
     vec3 topRight = At(vec2(0.5, 0.5));

@@ -268,11 +268,16 @@ vec3 Water(vec3 direction, bool rippled) {
     return color;
 }
 
+// Seen from `distance` away against `water`, the light of the water behind.
+vec3 Fogged(vec3 color, float distance, vec3 water) {
+    vec3 through = Transmission(distance);
+    return color * through + water * (1.0 - through);
+}
+
 vec3 ThroughWater(vec3 color, vec3 position) {
     vec3 toPoint = position - cameraPosition.xyz;
     float distance = length(toPoint);
-    vec3 through = Transmission(distance);
-    return color * through + Water(toPoint / max(distance, 1e-4), FOG_RIPPLED) * (1.0 - through);
+    return Fogged(color, distance, Water(toPoint / max(distance, 1e-4), FOG_RIPPLED));
 }
 
 float SunShadow(vec3 position, vec3 normal) {
@@ -303,10 +308,13 @@ float SunShadow(vec3 position, vec3 normal) {
 
 vec4 Base() {
     vec4 base = materialColor * color;
+#if defined(SKIN)
+    // Only skins have a picture: reading one, even to leave it unused, would cost every pixel of sand and rock.
     if (textured > 0.5) {
         vec4 texel = texture(picture, uv);
         base *= vec4(Linear(texel.rgb / max(texel.a, 1e-4)), texel.a);
     }
+#endif
     return base;
 }
 
@@ -362,17 +370,18 @@ void main() {
     }
 #endif
     vec3 shaded = base.rgb * light + emission;
-    // The wet shine of the sun and, on skin, a soft rim of the water's light behind the body, whose ripples would not
-    // show in so thin a line.
+    // What the fog melts the point into; on skin, also a soft rim of the water's light behind the body.
+    vec3 behind = Water(-toEye, FOG_RIPPLED);
+    // The wet shine of the sun.
     vec3 halfway = normalize(toSun + toEye);
     float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
     shaded += sun * shine * shadow;
 #if defined(SKIN)
     float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edgeOn * edgeOn * edgeOn;
-    shaded += Water(-toEye, false) * rim * 0.45;
+    shaded += behind * rim * 0.45;
 #endif
-    result = Output(ThroughWater(shaded, worldPosition), base.a);
+    result = Output(Fogged(shaded, distance(worldPosition, cameraPosition.xyz), behind), base.a);
 #endif
 }
 

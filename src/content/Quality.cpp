@@ -10,7 +10,7 @@ namespace Vantor::Quality {
 const Pipeline& Low() {
     static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
         .name = "Low",
-        .renderScale = 0.55f,
+        .renderScale = 0.5f,
         .multisampling = 1,
         .lightShafts = false,
         .caustics = true,

@@ -279,14 +279,17 @@ void FishSchool::Gather() {
             const float distanceSquared = glm::dot(away, away);
             if (distanceSquared < std::max(around.reachSquared, other.reachSquared)) {
                 const float distance = std::sqrt(distanceSquared);
+                // From the second toward the first, as `NormalizedOr` would have it, without a second root.
+                const bool isApart = distance > 0.0001f;
+                const Vec3 unit = isApart ? away / distance : Vec3(0);
                 const float otherApart = _options.separationDistance * second.length;
                 if (distance < apart)
-                    separation += NormalizedOr(away, -heading) * (1 - distance / apart);
+                    separation += (isApart ? unit : -heading) * (1 - distance / apart);
                 if (distance < otherApart)
-                    other.separation += NormalizedOr(-away, -second.heading) * (1 - distance / otherApart);
+                    other.separation += (isApart ? -unit : -second.heading) * (1 - distance / otherApart);
                 const float gap = 0.5f * (first.length + second.length);
                 if (distance < gap) {
-                    const Vec3 push = NormalizedOr(away, Vec3(1, 0, 0)) * (gap - distance) * 0.5f;
+                    const Vec3 push = (isApart ? unit : Vec3(1, 0, 0)) * (gap - distance) * 0.5f;
                     position += push;
                     second.position -= push;
                 }
@@ -423,6 +426,8 @@ void FishSchool::Flee() {
     const float reach = _options.fleeDistance;
     const int found =
         Engine::Physics::OverlapBoundsNonAlloc(min - reach, max + reach, _predators, _options.predatorMask);
+    // Of each predator, the middle of its body and the square of the distance from it beyond which it is out of reach.
+    std::array<std::pair<Vec3, float>, std::tuple_size_v<decltype(_predators)>> around{};
     for (int predator = 0; predator < found; ++predator) {
         const Engine::Collider& collider = *_predators[predator];
         const Engine::Transform& body = collider.Transform();
@@ -435,11 +440,20 @@ void FishSchool::Flee() {
         } else if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&collider)) {
             centre = sphere->Center();
         }
-        _predatorBodies[static_cast<std::size_t>(predator)] = {body.ToWorld(centre - half),
-                                                               body.ToWorld(centre + half)};
+        const Vec3 tail = body.ToWorld(centre - half);
+        const Vec3 head = body.ToWorld(centre + half);
+        _predatorBodies[static_cast<std::size_t>(predator)] = {tail, head};
+        // Nothing within reach of the body lies farther than this from its middle.
+        const float bound = 0.5f * glm::distance(tail, head) + reach;
+        around[static_cast<std::size_t>(predator)] = {0.5f * (tail + head), bound * bound};
     }
     for (Fish& fish : _fish)
         for (int predator = 0; predator < found; ++predator) {
+            // Most fish are far from most predators.
+            const auto& [middle, boundSquared] = around[static_cast<std::size_t>(predator)];
+            const Vec3 fromMiddle = fish.position - middle;
+            if (glm::dot(fromMiddle, fromMiddle) >= boundSquared)
+                continue;
             const auto& [tail, head] = _predatorBodies[static_cast<std::size_t>(predator)];
             const Vec3 along = head - tail;
             const float lengthSquared = glm::dot(along, along);

@@ -308,6 +308,18 @@ TEST_P(AtSize, AVeryLongBoxKeepsItsButtonsInReachAndScrollsToItsEnd) {
     Run("tap cancelButton\nuntil Home");
 }
 
+TEST_P(AtSize, TheSettingsHoldEveryButtonWithinTheirPanel) {
+    Run("tap configButton\nuntil SettingDialog");
+    Object& window = Stack().TopCanvas()->Object();
+    const Rect panel = window.FindByName("panel")->Get<RectTransform>().ScreenBounds();
+    const std::vector<Button*> buttons = window.FindAll<Button>();
+    ASSERT_GE(buttons.size(), 8u);
+    for (const Button* button : buttons) {
+        const Rect bounds = button->Object().Get<RectTransform>().ScreenBounds();
+        EXPECT_EQ(panel.Intersection(bounds), bounds) << button->Object().Name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, AtSize, testing::Values(Size{540, 960}, Size{360, 800}, Size{768, 1024}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace Vantor {
 namespace {
@@ -40,11 +41,14 @@ protected:
         return ShopIcons::SharkIcons()->IsPending(fmt::format("shark_icon_{}", static_cast<int>(type)));
     }
 
-    /// Runs until `done`, or fails after that much game time; the models are made on threads, in real time.
+    /// Runs until `done`, or fails after that much game time. The models are made on threads, in real time, so the
+    /// game's time is held to the real one, as on a phone.
     void RunUntil(const std::function<bool()>& done, double seconds = 60) {
-        for (int frames = Play::Player::FramesIn(seconds); !done(); --frames) {
+        for (int frames = Play::Player::FramesIn(seconds); !done(); frames -= Play::Player::FramesIn(0.05)) {
             ASSERT_GT(frames, 0) << "it did not come to pass";
+            const auto start = std::chrono::steady_clock::now();
             Run("wait 0.05");
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(50));
         }
     }
 

@@ -17,6 +17,10 @@ grep -qE '^frames=30 median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ step_ms=[0-
     "$work/output" || fail "measure printed: $(cat "$work/output")"
 [[ $(od -An -j16 -N8 -tx1 "$work/a shot.png") == " 00 00 01 68 00 00 03 20" ]] || fail "the shot is not 360x800"
 
+# A sheet taken while the game is still bringing in its first scene is not replaced by that scene.
+printf 'wait 0.1\nsheet %s shark 1\n' "$work/sheet.png" | "$play" - >/dev/null || fail "an early sheet failed"
+[[ -s $work/sheet.png ]] || fail "an early sheet wrote nothing"
+
 for bad in "jump" "wait" "wait soon" "wait -1" "wait 1 2" "until Nowhere" "tap nothing" "expect Nothing" "type a" "shot $work/missing/shot.png"; do
     status=0
     printf 'wait 0\n%s\nshot %s\n' "$bad" "$work/never.png" | "$play" - 2>"$work/errors" || status=$?

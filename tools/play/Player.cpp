@@ -1,6 +1,8 @@
 #include "play/Player.h"
 
 #include "engine/core/Numeric.h"
+#include "engine/core/Scenes.h"
+#include "framework/ui/scene/SceneTransition.h"
 #include "play/PreparedSave.h"
 
 #include <cmath>
@@ -59,6 +61,18 @@ void Player::Step() {
 void Player::Wait(double seconds) {
     for (int frames = FramesIn(seconds); frames > 0; --frames)
         Step();
+}
+
+void Player::SettleScene() {
+    const auto changing = [] {
+        const Vantor::SceneTransition* transition = Vantor::SceneTransition::Instance();
+        return Engine::Scenes::CurrentName() == "Launcher" || (transition && transition->IsTransitioning());
+    };
+    for (int frames = FramesIn(60); changing(); --frames) {
+        if (frames == 0)
+            throw std::runtime_error("The game did not settle into a scene within a minute");
+        Step();
+    }
 }
 
 void Player::SetPaused(bool paused) {

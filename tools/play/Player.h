@@ -39,6 +39,9 @@ public:
     /// Throws when an exception has escaped the game's code.
     void Step();
     void Wait(double seconds);
+    /// Steps until the game has left its launcher and no scene is on its way in, so that a scene loaded next is not
+    /// replaced by the one the game was already bringing in. Throws when that takes over a minute.
+    void SettleScene();
     void SetPaused(bool paused);
 
     /// Draws the screen to completion.

@@ -47,6 +47,7 @@ Engine::Object& LoadScene(Player& player) {
     // The pictures are of the models alone.
     if (Vantor::AdManager* ads = Vantor::AdManager::Instance())
         ads->HideBanner();
+    player.SettleScene();
     Engine::Scenes::Load(SCENE);
     player.Step();
     player.Step();

@@ -22,6 +22,7 @@ constexpr int SECONDS_PER_DAY = 86'400;
 constexpr int LARGEST_STOCK = 1000;
 
 void ReloadHome(Player& player) {
+    player.SettleScene();
     Engine::Scenes::Load("Home");
     player.Step();
 }

@@ -39,9 +39,10 @@ void BuildSettingDialog(Object& root) {
     Slider& se = AddVolume(volumes, "seSlider", "icons/sound", "ui_setting_se");
     Slider& bgm = AddVolume(volumes, "bgmSlider", "icons/music", "ui_setting_bgm");
 
-    Object& toggles = AddGroup(sheet.Body(), "toggles");
-    const ButtonWidget changeBgm = AddButton(toggles, "changeBgmButton", {.icon = "icons/music"});
-    const ButtonWidget sharkBite = AddButton(toggles, "sharkBiteButton", {.icon = "icons/shark"});
+    // Side by side, with no room for icons: their captions say what they switch.
+    Object& toggles = AddPair(sheet.Body(), "toggles");
+    const ButtonWidget changeBgm = AddButton(toggles, "changeBgmButton", {});
+    const ButtonWidget sharkBite = AddButton(toggles, "sharkBiteButton", {});
 
     Object& links = AddGroup(sheet.Body(), "links");
     Object& firstPair = AddPair(links, "firstPair");

@@ -214,9 +214,10 @@ public:
         // A host that draws nothing gets no icons.
         if (!Engine::Renderer::IsProvided())
             return false;
+        ReleaseDrawnModels();
         std::optional<SharkType> next;
         for (const SharkType type : _asked) {
-            PrepareSharkModels({type});
+            Prepare(type);
             if (!next && IsSharkModelReady(type))
                 next = type;
         }
@@ -229,14 +230,43 @@ public:
         if (!next)
             return false;
         _asked.erase(*next);
+        if (_madeHere.contains(*next))
+            _drawnModels.push_back(*next);
         // Without smaller copies: smooth filtering shrinks it well enough for the shop, and making them for a size
         // that is no power of two takes a software renderer a tenth of a second.
         _icons.emplace(*next, Engine::Sprite::Whole(std::make_shared<const Engine::Texture>(
                                   Draw(*next), Engine::TextureOptions{.shrinks = false})));
+        // The clear water is only for telling the sharks apart from it.
+        if (IsComplete())
+            _waterSeen.clear();
         return true;
     }
 
+    /// Starts on the model of the first species that has no icon, if nothing has yet. One model at a time, rather
+    /// than all at once, holds the memory of one model's making at a time.
+    void PrepareAhead() {
+        for (const Sharks::SharkShape& shape : Sharks::SharkShapes())
+            if (!_icons.contains(shape.type)) {
+                Prepare(shape.type);
+                return;
+            }
+    }
+
+    /// The models that only an icon needed go once their studio has gone, at the end of the frame that drew them.
+    void ReleaseDrawnModels() {
+        for (const SharkType type : _drawnModels)
+            ReleaseSharkModel(type);
+        _drawnModels.clear();
+    }
+
 private:
+    /// Starts on the species' model, noting it as one that the studio made when nothing else has made it yet.
+    void Prepare(SharkType type) {
+        if (!IsSharkModelReady(type))
+            _madeHere.insert(type);
+        PrepareSharkModels({type});
+    }
+
     static std::optional<SharkType> TypeNamed(std::string_view name) {
         constexpr std::string_view PREFIX = "shark_icon_";
         if (!name.starts_with(PREFIX))
@@ -293,6 +323,9 @@ private:
     const std::shared_ptr<const Engine::WaterMaterial> _water = StudioWater();
     std::map<SharkType, std::shared_ptr<const Engine::Sprite>> _icons;
     std::set<SharkType> _asked;
+    /// Species whose models the studio started, and those of them whose icons are drawn, to be let go of.
+    std::set<SharkType> _madeHere;
+    std::vector<SharkType> _drawnModels;
     std::map<std::tuple<float, const Engine::RenderPipelineAsset*>, Bitmap> _waterSeen;
 };
 
@@ -314,6 +347,7 @@ void SharkIconPainter::OnUpdate() {
 
 void SharkIconWarmUp::OnUpdate() {
     Studio& studio = TheStudio();
+    studio.ReleaseDrawnModels();
     if (studio.IsComplete())
         return;
     const bool atRest = Engine::Stage::KeptRoot().FindAll<SceneLoadingView>().empty() &&
@@ -322,13 +356,7 @@ void SharkIconWarmUp::OnUpdate() {
     _restSeconds = atRest ? _restSeconds + Engine::Time::Delta(Engine::TimeMode::Unscaled) : 0;
     if (_restSeconds < REST_BEFORE_WARM_UP)
         return;
-    if (!_modelsStarted) {
-        std::vector<SharkType> every;
-        for (const Sharks::SharkShape& shape : Sharks::SharkShapes())
-            every.push_back(shape.type);
-        PrepareSharkModels(every);
-        _modelsStarted = true;
-    }
+    studio.PrepareAhead();
     if (--_framesToNextIcon > 0)
         return;
     if (studio.DrawNext(true))

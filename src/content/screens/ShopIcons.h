@@ -27,16 +27,15 @@ private:
     Options _options;
 };
 
-/// On Home: once it has been at rest a while, starts making the models of every species on threads of their own,
-/// and then draws their icons, one every few frames while no screen is open, so that the shark shop opens with them
-/// drawn.
+/// On Home: once it has been at rest a while, makes the model of each species in turn on a thread of its own and
+/// draws its icon, while no screen is open, so that the shark shop opens with them drawn. A model that no shark of
+/// the tank uses is let go of once its icon is drawn.
 class SharkIconWarmUp final : public Engine::Component {
 private:
     void OnUpdate() override;
 
     /// Unscaled seconds at rest so far.
     float _restSeconds = 0;
-    bool _modelsStarted = false;
     int _framesToNextIcon = 0;
 };
 

@@ -165,11 +165,11 @@ void BuildTutorialGuide(Object& root, TutorialFocusFollower::Finder find) {
 
 void BuildTutorialSharkShop(Object& root) {
     const SharkShopParts shop = AddSharkShopView(root);
-    const TextWidget hint = AddText(shop.body, "tutorialRoot",
-                                    {.key = "tutorial_shop_hint",
-                                     .color = Theme::GOLD,
-                                     .fit = TextFit::EvenLines,
-                                     .placement = Placement::Band(0.5f, Theme::TEXT_BODY * 2.4f)});
+    // The hint waits for the message over the shop to go, in room of its own: the panel keeps its size and place,
+    // with its title behind the message rather than half out from under it.
+    Object& hintRoom = AddRect(shop.body, "hintRoom", Placement::Band(0.5f, Theme::TEXT_BODY * 2.4f));
+    const TextWidget hint = AddText(hintRoom, "tutorialRoot",
+                                    {.key = "tutorial_shop_hint", .color = Theme::GOLD, .fit = TextFit::EvenLines});
     root.Add<TutorialSharkShopPresenter>(TutorialSharkShopPresenter::Wiring{.view = shop.view,
                                                                             .scrollAdapter = shop.scrollAdapter,
                                                                             .atlas = ShopIcons::SharkIcons(),

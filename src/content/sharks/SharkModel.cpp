@@ -97,6 +97,8 @@ public:
             AddHammer(body, detail);
             AddSaw(body, detail);
             AddEyes(body, detail);
+            // The jaw is bounded as the body is, so that the two come to the same level of detail.
+            Enclose(jaw, body);
             Finish(body, Vec3(0), length);
             Finish(jaw, _hinge, length);
             model.body[static_cast<std::size_t>(level)] = std::move(body);
@@ -236,23 +238,36 @@ private:
             mesh.vertices[i].normal = glm::normalize(mesh.vertices[i].normal * 0.35f + glm::normalize(opening));
     }
 
+    /// Points along the right lip from the front of the mouth to its corner, `step` body lengths apart or less. At
+    /// the front the lip sweeps out sideways within a sliver of `s`, all the way across a blunt or flat-bottomed head,
+    /// so the span of `s` between two points that lie too far apart is halved until they do not.
+    std::vector<Vec3> Lip(float step) const {
+        const auto at = [this](float s) { return _trunk.At(s, _trunk.GapeAngle(s)); };
+        std::vector<Vec3> lip{at(_mouth.front)};
+        const std::function<void(float, float, Vec3)> walk = [&](float from, float to, Vec3 end) {
+            if (glm::distance(lip.back(), end) <= step || to - from < 1e-8f) {
+                if (end != lip.back())
+                    lip.push_back(end);
+                return;
+            }
+            const float middle = (from + to) / 2;
+            walk(from, middle, at(middle));
+            walk(middle, to, end);
+        };
+        walk(_mouth.front, _mouth.joint, at(_mouth.joint));
+        return lip;
+    }
+
     void AddTeeth(MeshData& body, MeshData& jaw, const Detail& detail) {
         const int rows = std::min(detail.toothRows, _mouth.rows);
         const int count = static_cast<int>(std::round(static_cast<float>(_mouth.teeth) * detail.toothShare));
         if (rows <= 0 || count <= 0)
             return;
-        // The lip on the right, from the front of the mouth to its corner, measured along its length.
-        constexpr int SAMPLES = 96;
+        // The lip on the right, measured along its length.
+        const std::vector<Vec3> lip = Lip(0.001f);
         std::vector<float> lengths{0};
-        std::vector<float> stations{_mouth.front};
-        Vec3 last = _trunk.At(_mouth.front, _trunk.GapeAngle(_mouth.front));
-        for (int i = 1; i <= SAMPLES; ++i) {
-            const float s = glm::mix(_mouth.front, _mouth.joint, static_cast<float>(i) / SAMPLES);
-            const Vec3 point = _trunk.At(s, _trunk.GapeAngle(s));
-            lengths.push_back(lengths.back() + glm::length(point - last));
-            stations.push_back(s);
-            last = point;
-        }
+        for (std::size_t i = 1; i < lip.size(); ++i)
+            lengths.push_back(lengths.back() + glm::distance(lip[i - 1], lip[i]));
         const float jawLength = _mouth.joint - _mouth.front;
         for (int row = 0; row < rows; ++row) {
             const float rowScale = 1 - 0.22f * static_cast<float>(row);
@@ -262,33 +277,37 @@ private:
                 // The rows behind the first leave the narrow front of the mouth to it.
                 if (row > 0 && along < 0.12f)
                     continue;
-                const auto at = std::ranges::lower_bound(lengths, along * lengths.back());
-                const float s = stations[static_cast<std::size_t>(at - lengths.begin())];
+                const float at = along * lengths.back();
+                // The sample that ends the stretch of lip on which the tooth stands.
+                const auto i = static_cast<std::size_t>(
+                    std::clamp<std::ptrdiff_t>(std::ranges::upper_bound(lengths, at) - lengths.begin(), 1,
+                                               static_cast<std::ptrdiff_t>(lip.size()) - 1));
+                const float f = (at - lengths[i - 1]) / std::max(lengths[i] - lengths[i - 1], 1e-9f);
                 const float height = _mouth.toothSize * jawLength * rowScale * (1 - 0.45f * along);
                 const float width = height * _mouth.toothWidth;
                 for (const float side : {1.0f, -1.0f})
-                    for (const float jawSide : {1.0f, -1.0f})
-                        AddTooth(jawSide > 0 ? body : jaw, s, side, jawSide, row, height, width);
+                    for (const float upper : {1.0f, -1.0f})
+                        AddTooth(upper > 0 ? body : jaw, glm::mix(lip[i - 1], lip[i], f), lip[i] - lip[i - 1], side,
+                                 upper, row, height, width);
             }
         }
     }
 
-    /// A tooth at `s` on one side (`side` 1 on the right) of the upper (`upper` 1) or lower jaw.
-    void AddTooth(MeshData& mesh, float s, float side, float upper, int row, float height, float width) const {
-        const float s2 = std::min(s + 0.002f, _mouth.joint);
-        const float angle = _trunk.GapeAngle(s);
-        const Vec3 lip = _trunk.At(s, angle * side);
-        const Vec3 tangent =
-            _trunk.At(s2, _trunk.GapeAngle(s2) * side) -
-            _trunk.At(std::max(s - 0.002f, _mouth.front), _trunk.GapeAngle(std::max(s - 0.002f, _mouth.front)) * side);
-        const float lipWidth = glm::length(_trunk.At(s, angle) - _trunk.At(s, -angle));
-        const float inset = (0.3f + 0.95f * static_cast<float>(row)) * height;
-        const float t = std::clamp(inset / std::max(lipWidth, 1e-4f), 0.0f, 0.5f);
-        const Vec3 base = Palate(s, side > 0 ? 1 - t : t, upper) + _up * (0.3f * height * upper);
-        const Vec3 inward = glm::normalize(Palate(s, 0.5f, upper) - lip + Vec3(0, 0, -1e-3f));
+    /// A tooth on one side (`side` 1 on the right) of the upper (`upper` 1) or lower jaw, inside the point `lip` of
+    /// the right lip, where the lip runs along `tangent` from the front of the mouth toward its corner.
+    void AddTooth(MeshData& mesh, Vec3 lip, Vec3 tangent, float side, float upper, int row, float height,
+                  float width) const {
+        // Inward is square to the lip in the gape's plane: across the mouth at its sides, back at its front.
+        const Vec3 inward = glm::normalize(glm::cross(_up, tangent));
+        const Vec3 inside = lip + inward * ((0.3f + 0.95f * static_cast<float>(row)) * height);
+        const float s = std::clamp(0.5f - inside.z, _mouth.front, _mouth.joint);
+        const float half = _trunk.At(s, _trunk.GapeAngle(s)).x;
+        const float t = std::clamp(0.5f + inside.x / std::max(2 * half, 1e-6f), 0.5f, 1.0f);
+        const Vec3 base = Palate(s, side > 0 ? t : 1 - t, upper) + _up * (0.3f * height * upper);
+        const Vec3 mirror{side, 1, 1};
         const float lean = -0.12f + 0.55f * static_cast<float>(row);
-        const Vec3 up = glm::normalize(-_up * upper + inward * lean);
-        Sharks::AddTooth(mesh, base, up, tangent, height * 1.3f, width, TOOTH);
+        const Vec3 up = glm::normalize(-_up * upper + inward * mirror * lean);
+        Sharks::AddTooth(mesh, base, up, tangent * mirror, height * 1.3f, width, TOOTH);
     }
 
     void AddHammer(MeshData& body, const Detail& detail) {
@@ -424,6 +443,21 @@ private:
             const Vec3 glint = glm::normalize(sideLook + Vec3(0, 0.55f, 0.3f));
             AddSphere(body, sideCenter + glint * (radius * 0.95f), radius * 0.2f, glint,
                       std::max(3, detail.eyeRings / 2), [](float) { return Color(1.6f, 1.6f, 1.6f, 1); });
+        }
+    }
+
+    /// Gives `mesh` the bounds of `other` as well, with two vertices that no triangle uses.
+    static void Enclose(MeshData& mesh, const MeshData& other) {
+        Vec3 least(INFINITY);
+        Vec3 most(-INFINITY);
+        for (const Vertex& vertex : other.vertices) {
+            least = glm::min(least, vertex.position);
+            most = glm::max(most, vertex.position);
+        }
+        for (const Vec3 corner : {least, most}) {
+            Vertex vertex;
+            vertex.position = corner;
+            mesh.vertices.push_back(vertex);
         }
     }
 

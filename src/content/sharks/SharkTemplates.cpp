@@ -238,6 +238,12 @@ bool IsSharkModelReady(SharkType type) {
     return pending != Pending().end() && pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void ReleaseSharkModel(SharkType type) {
+    // Every part of a shark holds the material, so the model's own hold is the last one when no shark is left.
+    if (const auto found = Made().find(type); found != Made().end() && found->second.material.use_count() == 1)
+        Made().erase(found);
+}
+
 void RegisterSharks() {
     for (const Sharks::SharkShape& shape : Sharks::SharkShapes()) {
         const SharkType type = shape.type;

@@ -21,6 +21,10 @@ void PrepareSharkModels(const std::vector<SharkType>& types);
 /// Whether the species' template builds without waiting for its model: made already, or made on its thread.
 bool IsSharkModelReady(SharkType type);
 
+/// Lets go of the species' model when no shark is left that uses it, so that a model made only to be looked at does
+/// not stay for the run. The next template build of the species makes it again.
+void ReleaseSharkModel(SharkType type);
+
 /// Makes the eight shark templates loadable under `ResourcePath::SHARK_ROOT` and the species' number.
 void RegisterSharks();
 

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+#include <type_traits>
+
 namespace Engine {
 
 class Object;
@@ -55,6 +57,29 @@ private:
 
     enum class Phase { Building, Created, AwaitingStart, Started, Destroyed };
 
+    /// The hooks that run in every frame. A component is called in one only when its class overrides it, so that the
+    /// many that override none, such as those of the UI, cost the frame nothing.
+    enum class FrameHook { FixedUpdate, Update, LateUpdate, Count };
+
+    /// One bit a `FrameHook` that `T` overrides. Named through `T`, a hook that it inherits from here has this class's
+    /// type; one that it or a class between declares anew has another type, or is out of reach from here.
+    template <class T>
+    static constexpr unsigned FrameHooksOf() {
+        using Hook = void (Component::*)();
+        constexpr bool fixedUpdate = !requires {
+            requires std::is_same_v<decltype(&T::OnFixedUpdate), Hook>;
+        };
+        constexpr bool update = !requires {
+            requires std::is_same_v<decltype(&T::OnUpdate), Hook>;
+        };
+        constexpr bool lateUpdate = !requires {
+            requires std::is_same_v<decltype(&T::OnLateUpdate), Hook>;
+        };
+        return (fixedUpdate ? Bit(FrameHook::FixedUpdate) : 0) | (update ? Bit(FrameHook::Update) : 0) |
+               (lateUpdate ? Bit(FrameHook::LateUpdate) : 0);
+    }
+    static constexpr unsigned Bit(FrameHook hook) { return 1u << static_cast<unsigned>(hook); }
+
     void Create();
     /// Calls `OnEnable` or `OnDisable` when the component has not yet been told of a change.
     void SyncActive();
@@ -63,6 +88,7 @@ private:
     Engine::Object* _object = nullptr;
     HandleGroup _routines;
     int _executionOrder = EXECUTION_ORDER;
+    unsigned _frameHooks = 0;
     Phase _phase = Phase::Building;
     bool _isEnabled = true;
     bool _wasToldActive = false;

@@ -49,10 +49,11 @@ Object* Object::FindByName(std::string_view name) {
     return nullptr;
 }
 
-Component& Object::Attach(std::unique_ptr<Component> component, int executionOrder) {
+Component& Object::Attach(std::unique_ptr<Component> component, int executionOrder, unsigned frameHooks) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._object = this;
     attached._executionOrder = executionOrder;
+    attached._frameHooks = frameHooks;
     if (_isInScene) {
         attached.Create();
         attached.SyncActive();

@@ -55,7 +55,8 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), T::EXECUTION_ORDER));
+        return static_cast<T&>(
+            Attach(std::make_unique<T>(std::forward<Args>(args)...), T::EXECUTION_ORDER, Component::FrameHooksOf<T>()));
     }
 
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
@@ -108,7 +109,7 @@ private:
             child->Collect(all);
     }
 
-    Component& Attach(std::unique_ptr<Component> component, int executionOrder);
+    Component& Attach(std::unique_ptr<Component> component, int executionOrder, unsigned frameHooks);
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

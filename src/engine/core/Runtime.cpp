@@ -19,16 +19,16 @@ void Runtime::Step(std::chrono::nanoseconds elapsed) {
 
     _physics.ShowRealPoses();
     while (_time.TakeFixedStep()) {
-        _stage.CallStarted(&Component::OnFixedUpdate);
+        _stage.CallStarted(Component::FrameHook::FixedUpdate);
         _physics.Step(Time::FIXED_DELTA);
     }
     _physics.ShowDrawnPoses();
-    _stage.CallStarted(&Component::OnUpdate);
+    _stage.CallStarted(Component::FrameHook::Update);
     _scheduler.ResumeAll();
 
     // Again, so that a screen opened in this frame is not drawn before it has started.
     _stage.StartNewComponents();
-    _stage.CallStarted(&Component::OnLateUpdate);
+    _stage.CallStarted(Component::FrameHook::LateUpdate);
     _stage.DestroyQueued();
 }
 

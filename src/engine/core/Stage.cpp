@@ -54,17 +54,24 @@ void Stage::StartNewComponents() {
                 continue;
             }
             component->_phase = Component::Phase::Started;
-            _started.insert(std::ranges::upper_bound(_started, order(component), {}, order), component);
+            for (std::size_t hook = 0; hook < _started.size(); ++hook)
+                if (component->_frameHooks & Component::Bit(static_cast<Component::FrameHook>(hook))) {
+                    std::vector<Ref<Component>>& hooked = _started[hook];
+                    hooked.insert(std::ranges::upper_bound(hooked, order(component), {}, order), component);
+                }
             Errors::Guard([&] { component->OnStart(); });
         }
     }
 }
 
-void Stage::CallStarted(void (Component::*hook)()) {
-    for (const Ref<Component>& started : _started) {
+void Stage::CallStarted(Component::FrameHook hook) {
+    static constexpr std::array<void (Component::*)(), std::tuple_size_v<decltype(_started)>> HOOKS{
+        &Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
+    const auto index = static_cast<std::size_t>(hook);
+    for (const Ref<Component>& started : _started[index]) {
         Component& component = *started;
         if (component._wasToldActive)
-            Errors::Guard([&] { (component.*hook)(); });
+            Errors::Guard([&] { (component.*HOOKS[index])(); });
     }
 }
 
@@ -85,7 +92,8 @@ void Stage::DestroyQueued() {
 void Stage::DestroyNow(Object& object) {
     object.LeaveScene();
     object.Detach();
-    std::erase_if(_started, [](const auto& component) { return !component; });
+    for (std::vector<Ref<Component>>& hooked : _started)
+        std::erase_if(hooked, [](const auto& component) { return !component; });
 }
 
 void Stage::ReplaceScene(std::unique_ptr<Object> scene) {

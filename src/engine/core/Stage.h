@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,7 @@ private:
     void QueueDestroy(Object& object);
 
     void StartNewComponents();
-    void CallStarted(void (Component::*hook)());
+    void CallStarted(Component::FrameHook hook);
     void CallPause(bool paused);
     void DestroyQueued();
     void DestroyNow(Object& object);
@@ -41,8 +42,8 @@ private:
     Object& _keptRoot = _root.AddChild("Kept");
     Object* _sceneRoot = &_root.AddChild("Empty");
     std::vector<Ref<Component>> _awaitingStart;
-    /// In execution order.
-    std::vector<Ref<Component>> _started;
+    /// Of each frame hook, the started components that override it, in execution order.
+    std::array<std::vector<Ref<Component>>, static_cast<std::size_t>(Component::FrameHook::Count)> _started;
     std::vector<Ref<Object>> _awaitingDestroy;
 };
 

@@ -93,12 +93,16 @@ void ParticleSystem::OnLateUpdate() {
     const double now = Time::Now();
 
     std::erase_if(_particles, [seconds](Particle& particle) { return (particle.age += seconds) >= particle.lifetime; });
+    // Each particle wanders along its own slow curves, the same whatever the frame times: the system's clock turns
+    // them, and the particle's offsets shift them, which the sums of angles add without a sine for each particle.
+    const Vec3 clock = DRIFT_RATES * static_cast<float>(std::fmod(now, 1e4));
+    const Vec3 clockSine = glm::sin(clock);
+    const Vec3 clockCosine = glm::cos(clock);
     for (Particle& particle : _particles) {
         particle.velocity += _options.acceleration * seconds;
-        // Each particle wanders along its own slow curve, the same whatever the frame times.
-        const Vec3 phase =
-            DRIFT_RATES * static_cast<float>(std::fmod(now, 1e4)) + particle.seed * Vec3(6.1f, 7.3f, 5.7f);
-        const Vec3 drift = _options.drift * Vec3(std::sin(phase.x), std::sin(phase.y) * 0.5f, std::cos(phase.z));
+        const Vec3 sine = clockSine * particle.offsetCosine + clockCosine * particle.offsetSine;
+        const float cosine = clockCosine.z * particle.offsetCosine.z - clockSine.z * particle.offsetSine.z;
+        const Vec3 drift = _options.drift * Vec3(sine.x, sine.y * 0.5f, cosine);
         particle.position += (particle.velocity + drift) * seconds;
     }
 
@@ -135,12 +139,17 @@ void ParticleSystem::Emit() {
         return;
     const Engine::Transform& transform = Transform();
     const Vec3 inBox = (Vec3(Draw(), Draw(), Draw()) - 0.5f) * _options.boxSize;
+    const Vec3 velocity = transform.Up() * Draw(_options.startSpeed);
+    const float lifetime = std::max(Draw(_options.lifetime), 1e-3f);
+    const float size = Draw(_options.startSize);
+    const Vec3 offsets = Draw() * Vec3(6.1f, 7.3f, 5.7f);
     _particles.push_back({.position = transform.ToWorld(inBox),
-                          .velocity = transform.Up() * Draw(_options.startSpeed),
+                          .velocity = velocity,
                           .age = 0,
-                          .lifetime = std::max(Draw(_options.lifetime), 1e-3f),
-                          .size = Draw(_options.startSize),
-                          .seed = Draw()});
+                          .lifetime = lifetime,
+                          .size = size,
+                          .offsetSine = glm::sin(offsets),
+                          .offsetCosine = glm::cos(offsets)});
 }
 
 float ParticleSystem::Draw() {

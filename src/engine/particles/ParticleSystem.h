@@ -68,7 +68,9 @@ private:
         float age;
         float lifetime;
         float size;
-        float seed;
+        /// The sines and cosines of the particle's own offsets along its drift's three curves.
+        Vec3 offsetSine;
+        Vec3 offsetCosine;
     };
 
     void OnCreate() override;

@@ -29,8 +29,9 @@ bool Frustum::Overlaps(const Sphere& sphere) const {
 }
 
 float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView) {
+    // Nothing is nearer than what holds the camera: it gets the finest level under any bias.
     if (distance <= sphere.radius)
-        return 1;
+        return INFINITY;
     return sphere.radius / (distance * std::tan(glm::radians(fieldOfView) * 0.5f));
 }
 

@@ -39,7 +39,7 @@ struct Material {
     Blend blend = Blend::Opaque;
     /// Linear RGB and alpha.
     Color color{1};
-    /// sRGB, multiplied into the colour; null for none.
+    /// sRGB, multiplied into the colour of a `Skin`; null for none. The other kinds draw no picture.
     std::shared_ptr<const Texture> texture;
     /// 0 is matte, 1 a wet shine.
     float gloss = 0.2f;

@@ -35,16 +35,17 @@ RenderTarget& Fit(std::optional<RenderTarget>& target, Size size, int samples) {
     return *target;
 }
 
-/// Stretches a picture over a viewport and softens its edges.
-class EdgeSmoother {
+/// Draws a picture over the viewport, as the variant of the shader `smooth` says.
+class PictureShader {
 public:
-    EdgeSmoother() : _texel(_program.Location("texel")) {
+    explicit PictureShader(std::string_view variant)
+        : _program("Shaders/smooth", variant), _texel(_program.Location("texel")) {
         _program.BindSampler("picture", 0);
         glGenVertexArrays(1, &_vertexArray);
     }
-    EdgeSmoother(const EdgeSmoother&) = delete;
-    EdgeSmoother& operator=(const EdgeSmoother&) = delete;
-    ~EdgeSmoother() { glDeleteVertexArrays(1, &_vertexArray); }
+    PictureShader(const PictureShader&) = delete;
+    PictureShader& operator=(const PictureShader&) = delete;
+    ~PictureShader() { glDeleteVertexArrays(1, &_vertexArray); }
 
     void Draw(const RenderTarget& picture) const {
         _program.Use();
@@ -58,9 +59,19 @@ public:
     }
 
 private:
-    Program _program{"Shaders/smooth", "SMOOTH"};
+    Program _program;
     int _texel;
     unsigned _vertexArray = 0;
+};
+
+/// Softens the edges of a picture drawn at its own size.
+struct EdgeSmoother : PictureShader {
+    EdgeSmoother() : PictureShader("SMOOTH") {}
+};
+
+/// Stretches a picture over the viewport.
+struct Stretcher : PictureShader {
+    Stretcher() : PictureShader("STRETCH") {}
 };
 
 int MostSamples() {
@@ -131,9 +142,15 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
     } else {
         _resolved.reset();
     }
-    if (!pipeline.smoothEdges || picture->ColorTexture() == 0) {
+    // A software renderer copies a picture for less in a pass of its own than as a blit.
+    const auto stretch = [&](const RenderTarget& stretched) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+        Shared<Stretcher>().Draw(stretched);
+    };
+    if (!pipeline.smoothEdges) {
         _smoothed.reset();
-        picture->CopyTo(framebuffer, viewport);
+        stretch(*picture);
     } else if (size == viewport.size) {
         _smoothed.reset();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -146,7 +163,7 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
         glBindFramebuffer(GL_FRAMEBUFFER, smoothed.Framebuffer());
         glViewport(0, 0, size.width, size.height);
         Shared<EdgeSmoother>().Draw(*picture);
-        smoothed.CopyTo(framebuffer, viewport);
+        stretch(smoothed);
     }
 }
 

@@ -104,6 +104,24 @@ TEST_P(EverySpecies, StaysWithinEachLevelsTriangleBudget) {
     EXPECT_GT(triangles[2], 2 * triangles[3]);
 }
 
+TEST_P(EverySpecies, BoundsTheJawAsTheBodySoThatBothComeToOneLevel) {
+    const SharkModel& model = ModelOf(GetParam());
+    for (int level = 0; level < LOD_COUNT; ++level) {
+        Extent body;
+        Extent jaw;
+        for (const auto& vertex : model.body[level].vertices) {
+            body.min = glm::min(body.min, vertex.position);
+            body.max = glm::max(body.max, vertex.position);
+        }
+        for (const auto& vertex : model.jaw[level].vertices) {
+            jaw.min = glm::min(jaw.min, vertex.position + model.hinge);
+            jaw.max = glm::max(jaw.max, vertex.position + model.hinge);
+        }
+        EXPECT_LT(glm::distance(jaw.min, body.min) + glm::distance(jaw.max, body.max), 1e-4f * model.length)
+            << "level " << level;
+    }
+}
+
 /// The nearest triangle that the ray meets, and whether it is met from the front.
 struct Hit {
     float distance;
@@ -164,6 +182,43 @@ TEST_P(EverySpecies, ShowsNoInsideThroughTheOpenMouth) {
             EXPECT_EQ(inside, 0) << "of " << rays << " rays from " << from.x << "," << from.y << "," << from.z
                                  << " with the jaw open " << gape << "°";
         }
+    }
+}
+
+TEST_P(EverySpecies, LinesBothJawsWithTeethRightAcrossTheFront) {
+    const SharkModel& model = ModelOf(GetParam());
+    const Vec3 toothColor{0.85f, 0.83f, 0.74f};
+    struct Tooth {
+        Vec3 base;
+        float height;
+    };
+    for (const MeshData* mesh : {&model.body[0], &model.jaw[0]}) {
+        // A tooth is nine vertices of its colour: the four corners of its base, then its tip.
+        std::vector<Tooth> teeth;
+        const auto& v = mesh->vertices;
+        for (std::size_t i = 0; i + 9 <= v.size(); ++i) {
+            if (Vec3(v[i].color) != toothColor)
+                continue;
+            const Vec3 base = (v[i].position + v[i + 1].position + v[i + 2].position + v[i + 3].position) / 4.0f;
+            teeth.push_back({base, glm::distance(base, v[i + 4].position)});
+            i += 8;
+        }
+        ASSERT_GT(teeth.size(), 4u);
+        // The two teeth nearest the midline stand no further apart than neighbours in a row, which are teeth of
+        // about the same height on the same side.
+        std::vector<float> spacings;
+        float front = INFINITY;
+        for (const Tooth& a : teeth) {
+            float spacing = INFINITY;
+            for (const Tooth& b : teeth)
+                if (&a != &b && a.base.x * b.base.x > 0 && std::abs(a.height - b.height) < 0.1f * a.height)
+                    spacing = std::min(spacing, glm::distance(a.base, b.base));
+            spacings.push_back(spacing);
+            front = std::min(front, 2 * std::abs(a.base.x));
+        }
+        std::ranges::nth_element(spacings, spacings.begin() + spacings.size() / 2);
+        const float usual = spacings[spacings.size() / 2];
+        EXPECT_LT(front, 1.5f * usual) << (mesh == &model.body[0] ? "upper" : "lower") << " jaw";
     }
 }
 

@@ -42,6 +42,28 @@ private:
     std::string _name;
 };
 
+/// Notes its late update, which a class below it inherits without a word.
+class LateNoter : public Component {
+public:
+    explicit LateNoter(std::string name) : _name(std::move(name)) {}
+
+private:
+    void OnLateUpdate() override { journal.push_back("late " + _name); }
+
+    std::string _name;
+};
+
+class Inheritor final : public LateNoter {
+public:
+    using LateNoter::LateNoter;
+};
+
+/// Overrides a frame hook in public.
+class FixedNoter final : public Component {
+public:
+    void OnFixedUpdate() override { journal.push_back("fixed"); }
+};
+
 using Lifetime = Tests::GameTest;
 
 TEST_F(Lifetime, HooksWaitForTheWholeTreeAndRunInExecutionOrder) {
@@ -67,6 +89,24 @@ TEST_F(Lifetime, HooksWaitForTheWholeTreeAndRunInExecutionOrder) {
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("update early", "update first", "update last", "disable early", "disable first",
                             "disable last", "destroy early", "destroy first", "destroy hidden", "destroy last"));
+}
+
+TEST_F(Lifetime, EachFrameHookRunsWhatOverridesItAtAnyDepth) {
+    Object& object = NewObject();
+    object.Add<Inheritor>("inherited");
+    object.Add<FixedNoter>();
+    object.Add<Witness<>>("witness");
+    object.Add<LateNoter>("own");
+    TakeJournal();
+    Step(3);
+    const std::vector<std::string> frames = TakeJournal();
+    EXPECT_EQ(std::ranges::count(frames, "fixed"), 2) << "three frames of 1/60 s hold two fixed steps of 1/50 s";
+    EXPECT_EQ(std::ranges::count(frames, "update witness"), 3);
+    std::vector<std::string> late;
+    std::ranges::copy_if(frames, std::back_inserter(late),
+                         [](const std::string& note) { return note.starts_with("late"); });
+    EXPECT_THAT(late,
+                ElementsAre("late inherited", "late own", "late inherited", "late own", "late inherited", "late own"));
 }
 
 TEST_F(Lifetime, AComponentStartsOnceAndOnlyWhileActive) {

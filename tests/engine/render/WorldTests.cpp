@@ -31,7 +31,9 @@ TEST(Culling, ALevelIsChosenByTheScreenHeightItNeedsTimesTheBias) {
 
     // A sphere of radius 1 at 10 m under a field of 90° spans a tenth of the screen's height.
     EXPECT_NEAR(ScreenHeight({.radius = 1}, 10, 90), 0.1f, 1e-5f);
-    EXPECT_EQ(ScreenHeight({.radius = 1}, 0.5f, 90), 1);
+    // A sphere that holds the camera is drawn at the finest level, under any field and bias.
+    for (const float fieldOfView : {40.0f, 60.0f, 90.0f})
+        EXPECT_EQ(ChooseLod(lods, ScreenHeight({.radius = 1}, 0.5f, fieldOfView), 5), 0) << fieldOfView;
 }
 
 TEST(Culling, ASphereIsKeptWhenAnyOfItMayBeInView) {

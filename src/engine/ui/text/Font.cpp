@@ -8,7 +8,13 @@
 #include FT_ADVANCES_H
 #include <stb_truetype.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace Engine {
@@ -19,14 +25,43 @@ constexpr std::uint32_t MISSING_GLYPH = 0;
 
 std::uint32_t fontsMade = 0;
 
+/// A file mapped into memory to be read: only the parts that are read take memory, and the system can take them back
+/// since they are the file's. A font of thousands of characters is read a few glyphs at a time.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            throw FileError("open", path, errno);
+        struct stat facts {};
+        void* start = MAP_FAILED;
+        if (fstat(descriptor, &facts) == 0 && facts.st_size > 0)
+            start = mmap(nullptr, static_cast<std::size_t>(facts.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        const int error = errno;
+        close(descriptor);
+        if (start == MAP_FAILED)
+            throw FileError("map", path, facts.st_size > 0 ? error : EINVAL);
+        _content = {static_cast<const std::uint8_t*>(start), static_cast<std::size_t>(facts.st_size)};
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() { munmap(const_cast<std::uint8_t*>(_content.data()), _content.size()); }
+
+    ByteSpan Content() const { return _content; }
+
+private:
+    ByteSpan _content;
+};
+
 } // namespace
 
 struct Font::Face {
-    explicit Face(Bytes content) : file(std::move(content)) {
+    /// `keeper` holds `content` for the face's life.
+    Face(ByteSpan content, std::shared_ptr<const void> keeper) : file(std::move(keeper)) {
         if (FT_Init_FreeType(&library) != 0)
             throw std::runtime_error("Cannot start FreeType");
-        if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), 0, &outlines) != 0 ||
-            !stbtt_InitFont(&kerning, file.data(), 0)) {
+        if (FT_New_Memory_Face(library, content.data(), static_cast<FT_Long>(content.size()), 0, &outlines) != 0 ||
+            !stbtt_InitFont(&kerning, content.data(), 0)) {
             FT_Done_FreeType(library);
             throw std::runtime_error("Cannot read a font");
         }
@@ -35,7 +70,7 @@ struct Font::Face {
 
     float InEms(long units) const { return static_cast<float>(units) / static_cast<float>(outlines->units_per_EM); }
 
-    Bytes file;
+    std::shared_ptr<const void> file;
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;
     /// FreeType reads only the old kerning table, which recent fonts no longer have.
@@ -43,10 +78,19 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
-    return std::make_shared<Font>(File::Read(file));
+    auto mapped = std::make_shared<const MappedFile>(file);
+    const ByteSpan content = mapped->Content();
+    return std::shared_ptr<Font>(new Font(std::make_unique<Face>(content, std::move(mapped))));
 }
 
-Font::Font(Bytes file) : _face(std::make_unique<Face>(std::move(file))), _id(++fontsMade) {}
+Font::Font(Bytes file)
+    : Font([&] {
+          auto owned = std::make_shared<const Bytes>(std::move(file));
+          const ByteSpan content = *owned;
+          return std::make_unique<Face>(content, std::move(owned));
+      }()) {}
+
+Font::Font(std::unique_ptr<Face> face) : _face(std::move(face)), _id(++fontsMade) {}
 
 Font::~Font() = default;
 

@@ -30,6 +30,8 @@ class Font {
 public:
     static constexpr std::string_view FILE_EXTENSION = ".font";
 
+    /// Maps the file rather than reading it, so that the parts of it that are never read take no memory. Throws
+    /// `FileError` when it cannot be mapped, and as the constructor does.
     static std::shared_ptr<Font> FromFile(const std::filesystem::path& file);
 
     /// From the content of a TrueType or OpenType file. Throws when it is neither.
@@ -59,6 +61,8 @@ public:
 
 private:
     struct Face;
+
+    explicit Font(std::unique_ptr<Face> face);
 
     Glyph FindExactly(char32_t codePoint) const;
     /// Null when neither this font nor any fallback has the character.

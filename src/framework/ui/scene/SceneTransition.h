@@ -28,6 +28,8 @@ public:
     /// Is ignored while another transition has yet to bring in its scene. `onCompleted` runs when the loading view
     /// has played out.
     void TransitionScene(std::string sceneName, Engine::Callback<> onCompleted);
+    /// A transition has been asked for and its scene has not yet taken over.
+    bool IsTransitioning() const { return _transitionRoutine.IsRunning(); }
 
 private:
     Engine::Routine TransitionRoutine(std::string sceneName, SceneLoadingView* loadingView,
