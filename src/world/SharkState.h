@@ -62,9 +62,9 @@ public:
     static constexpr float CRUISE_PITCH_DEGREES = 20;
     /// Of the horizontal distance to the box's farthest corner: how far off a target must be when two body lengths do
     /// not fit in the box. Near the far corners, so that a giant crosses its box rather than circling in one end of it.
-    static constexpr float FAR_SIDE_SHARE = 0.8f;
+    static constexpr float FAR_SIDE_SHARE = 0.9f;
     /// How often the path draws its tested points for a target that far off before the farthest point drawn is taken.
-    static constexpr int FAR_SIDE_ATTEMPTS = 8;
+    static constexpr int FAR_SIDE_ATTEMPTS = 16;
     /// The tightest turn at the shark's speed, as a radius in body lengths.
     static constexpr float TURN_RADIUS_LENGTHS = 0.5f;
     /// Metres per second, taken from the vertical speed on each step that the shark's top is above the surface.
