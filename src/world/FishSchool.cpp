@@ -58,15 +58,14 @@ Vec3 NormalizedOr(Vec3 vector, Vec3 fallback) {
     return length > 0.0001f ? vector / length : fallback;
 }
 
-/// `from` turned toward `to` by at most `maxRadians`; both of unit length.
-Vec3 TurnToward(Vec3 from, Vec3 to, float maxRadians) {
-    const float angle = std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f));
-    if (angle <= maxRadians)
+/// `from` turned toward `to` by at most the turn; both of unit length.
+Vec3 TurnToward(Vec3 from, Vec3 to, const FishSchool::Turn& turn) {
+    if (glm::dot(from, to) >= turn.cosine)
         return to;
     Vec3 axis = glm::cross(from, to);
     if (glm::length(axis) < 0.0001f)
         axis = glm::length(glm::cross(from, UP)) > 0.0001f ? glm::cross(from, UP) : Vec3(1, 0, 0);
-    return glm::normalize(glm::angleAxis(maxRadians, glm::normalize(axis)) * from);
+    return glm::normalize(Quat(turn.halfCosine, glm::normalize(axis) * turn.halfSine) * from);
 }
 
 Vec3 LimitClimb(Vec3 heading, float maxClimb) {
@@ -75,7 +74,9 @@ Vec3 LimitClimb(Vec3 heading, float maxClimb) {
 }
 
 Quat Facing(Vec3 heading) {
-    return glm::length(glm::cross(UP, heading)) > 0.0001f ? glm::quatLookAtLH(heading, UP) : Quat(1, 0, 0, 0);
+    // Unless it points straight up or down, as the length of its cross product with `UP` shows.
+    const float level = heading.x * heading.x + heading.z * heading.z;
+    return level > 0.0001f * 0.0001f ? glm::quatLookAtLH(heading, UP) : Quat(1, 0, 0, 0);
 }
 
 } // namespace
@@ -190,8 +191,13 @@ void FishSchool::OnUpdate() {
     LookAhead();
     Flee();
     Gather();
+    const float radians = _options.turnRate * seconds;
+    const Turn turn{.radians = radians,
+                    .cosine = std::cos(radians),
+                    .halfSine = std::sin(0.5f * radians),
+                    .halfCosine = std::cos(0.5f * radians)};
     for (std::size_t index = 0; index < _fish.size(); ++index)
-        Steer(_fish[index], _neighbourhoods[index], seconds);
+        Steer(_fish[index], _neighbourhoods[index], seconds, turn);
     KeepOutOfObstacles();
     Place();
 }
@@ -311,7 +317,7 @@ void FishSchool::Gather() {
     }
 }
 
-void FishSchool::Steer(Fish& fish, const Neighbourhood& around, float seconds) {
+void FishSchool::Steer(Fish& fish, const Neighbourhood& around, float seconds, const Turn& turn) {
     if (fish.headingDelay >= 0) {
         fish.headingDelay -= seconds;
         if (fish.headingDelay < 0)
@@ -328,16 +334,18 @@ void FishSchool::Steer(Fish& fish, const Neighbourhood& around, float seconds) {
                         FLIGHT * fish.flight;
     const Vec3 before = fish.heading;
     const Vec3 desired = LimitClimb(NormalizedOr(wanted, fish.heading), _options.maxClimb);
-    fish.heading = LimitClimb(TurnToward(fish.heading, desired, _options.turnRate * seconds), _options.maxClimb);
+    fish.heading = LimitClimb(TurnToward(fish.heading, desired, turn), _options.maxClimb);
 
     // Positive when turning right; the body curves into the turn.
-    const float turn = glm::dot(glm::cross(before, fish.heading), UP) / std::max(_options.turnRate * seconds, 1e-6f);
-    fish.bend += (glm::clamp(turn, -1.0f, 1.0f) - fish.bend) * std::min(1.0f, 6 * seconds);
+    const float turning = glm::dot(glm::cross(before, fish.heading), UP) / std::max(turn.radians, 1e-6f);
+    fish.bend += (glm::clamp(turning, -1.0f, 1.0f) - fish.bend) * std::min(1.0f, 6 * seconds);
 
     const float fright = std::min(glm::length(fish.flight), 1.0f);
     const float speed = fish.speed * _speedFactor * glm::mix(1.0f, _options.fleeSpeedMultiplier, fright);
     fish.position += fish.heading * speed * seconds;
-    fish.phase = std::fmod(fish.phase + speed * seconds / length * BEATS_PER_LENGTH, 1.0f);
+    // Exactly its remainder after one, as the phase is never negative.
+    const float phase = fish.phase + speed * seconds / length * BEATS_PER_LENGTH;
+    fish.phase = phase - std::floor(phase);
 }
 
 Vec3 FishSchool::Flocking(const Fish& fish, const Neighbourhood& around) const {
@@ -362,10 +370,12 @@ Vec3 FishSchool::ObstacleAvoidance(const Fish& fish) const {
     Vec3 push{0};
     for (const Obstacle& obstacle : _options.obstacles) {
         const Vec3 away = fish.position - obstacle.center;
-        const float distance = glm::length(away);
         const float reach = obstacle.radius + OBSTACLE_MARGIN;
-        if (distance < reach)
-            push += NormalizedOr(away, UP) * (reach - distance) / OBSTACLE_MARGIN;
+        // Most fish are far from most obstacles.
+        if (glm::dot(away, away) >= reach * reach)
+            continue;
+        const float distance = glm::length(away);
+        push += NormalizedOr(away, UP) * (reach - distance) / OBSTACLE_MARGIN;
     }
     return push;
 }

@@ -124,6 +124,15 @@ public:
         Engine::Vec3 synced{0};
     };
 
+    /// The most that a fish turns in a frame, and what turning by it takes, worked out once for the school.
+    struct Turn {
+        float radians = 0;
+        float cosine = 1;
+        /// Of half the angle, for the rotation by it about an axis.
+        float halfSine = 0;
+        float halfCosine = 1;
+    };
+
     explicit FishSchool(Options options);
     ~FishSchool() override;
 
@@ -172,7 +181,7 @@ private:
     /// One pass over the pairs of fish: each fish's neighbourhood, and fish that overlap moved apart by half the
     /// overlap each.
     void Gather();
-    void Steer(Fish& fish, const Neighbourhood& around, float seconds);
+    void Steer(Fish& fish, const Neighbourhood& around, float seconds, const Turn& turn);
     Engine::Vec3 Flocking(const Fish& fish, const Neighbourhood& around) const;
     Engine::Vec3 Containment(Engine::Vec3 position) const;
     Engine::Vec3 ObstacleAvoidance(const Fish& fish) const;
