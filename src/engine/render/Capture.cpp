@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -32,9 +33,13 @@ Bitmap CaptureCameras(std::span<Camera* const> cameras, CaptureOptions options) 
             Errors::Guard(
                 [&] { camera->Draw({.framebuffer = drawn.Framebuffer(), .viewport = view, .stats = stats}); });
 
-    // Read from a picture of one sample a pixel, which is all that GL reads.
-    const RenderTarget resolved(size);
-    drawn.CopyTo(resolved.Framebuffer(), {.size = size});
+    // GL reads only from a picture of one sample a pixel: one of more is resolved into such a picture first.
+    std::optional<RenderTarget> resolved;
+    if (drawn.Samples() > 1) {
+        resolved.emplace(size);
+        drawn.CopyTo(resolved->Framebuffer(), {.size = size});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved ? resolved->Framebuffer() : drawn.Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
