@@ -2,6 +2,7 @@
 
 #include "content/areas/Background.h"
 #include "content/areas/FeedLook.h"
+#include "content/sharks/SharkTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -40,7 +41,8 @@ CameraController& AddCameraRig(Object& world) {
     // The default view turns toward the look target, which the tank input moves around the camera.
     auto& standard = rig.AddChild("defaultCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 50});
     standard.SetLookAt(&lookTarget);
-    auto& focus = rig.AddChild("focusCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 40});
+    auto& focus =
+        rig.AddChild("focusCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = FOCUS_FIELD_OF_VIEW});
     auto& bitten = rig.AddChild("bittenCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 60});
     // Rides the shark's anchor exactly; the bite's own motion is the shark's.
     bitten.Following().offset = Vec3(0);

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <future>
 #include <map>
 #include <memory>
@@ -122,6 +123,16 @@ const Assets& AssetsOf(SharkType type) {
 
 /// Metres; a longer shark is too big to be seen whole through the water.
 constexpr float GIANT_LENGTH = 8;
+/// How far ahead of the body's middle the close-up looks, in body lengths, so that the head is a little nearer the
+/// middle of the picture than the tail.
+constexpr float LOOK_AHEAD = 0.12f;
+
+/// The distance from which a camera of `FOCUS_FIELD_OF_VIEW` in a portrait view of 9:16 sees from the look target
+/// to past the tail, seen from the side: half the body and the look-ahead, and a tenth more for the tail's swing.
+float FramingDistance(float length) {
+    const float halfWidth = std::tan(glm::radians(FOCUS_FIELD_OF_VIEW * 0.5f)) * 9 / 16;
+    return (0.5f + LOOK_AHEAD) * 1.1f * length / halfWidth;
+}
 
 Engine::Quat LookAlong(Vec3 forward) {
     return glm::quatLookAtLH(glm::normalize(forward), Vec3(0, 1, 0));
@@ -164,7 +175,7 @@ void BuildShark(Engine::Object& root, SharkType type) {
         LookAlong(measures.mouth - Vec3(0, 0.1f * measures.mouthRadius, 0) - bitePlace));
 
     Engine::Object& lookTarget = body.AddChild("lookTarget");
-    lookTarget.Transform().SetLocalPosition(Vec3(0, 0, 0.12f * length));
+    lookTarget.Transform().SetLocalPosition(Vec3(0, 0, LOOK_AHEAD * length));
 
     // The probes start at the snout: straight ahead first, then to either side, up and down.
     Engine::Object& sensor = root.AddChild("sensor");
@@ -201,8 +212,9 @@ void BuildShark(Engine::Object& root, SharkType type) {
     auto& animator = root.Add<Engine::Animator>(Sharks::SharkMotion::States(shape.mouth.gape),
                                                 [&motion](const Engine::AnimationPose& pose) { motion.Apply(pose); });
 
-    // The focus camera frames the whole shark in a portrait view at its default distance; a giant comes nearer and
-    // overflows the view, since the water would hide it where it fitted.
+    // The focus camera frames the whole shark in a portrait view at its default distance, the tail's swing too,
+    // from its look target; a giant comes nearer and overflows the view, since the water would hide it where it
+    // fitted.
     root.Add<SharkView>(SharkView::Wiring{
         .sharkType = type,
         .animator = animator,
@@ -216,7 +228,7 @@ void BuildShark(Engine::Object& root, SharkType type) {
         .moveSpeed = temperament.speed,
         .rotationDamping = temperament.turning,
         .canBiteCamera = temperament.bites,
-        .defaultCameraDistance = (length > GIANT_LENGTH ? 1.6f : 2.6f) * length,
+        .defaultCameraDistance = length > GIANT_LENGTH ? 1.6f * length : FramingDistance(length),
         .cameraDistanceMin = 0.6f * length,
         .cameraDistanceMax = 4.5f * length,
     });

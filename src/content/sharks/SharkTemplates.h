@@ -10,6 +10,10 @@ class Object;
 
 namespace Vantor {
 
+/// The close-up camera's field of view from top to bottom, in degrees, for which each species' camera distances are
+/// chosen: from its default distance a portrait view of 9:16 holds the whole shark.
+inline constexpr float FOCUS_FIELD_OF_VIEW = 40;
+
 /// Builds the template of a species: its model, animator, body and the world's view, sensor and mouth.
 void BuildShark(Engine::Object& root, SharkType type);
 

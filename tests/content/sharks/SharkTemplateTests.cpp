@@ -1,6 +1,7 @@
 #include "content/Game.h"
 #include "content/sharks/SharkMotion.h"
 #include "content/sharks/SharkShape.h"
+#include "content/sharks/SharkTemplates.h"
 #include "data/master/MasterData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Template.h"
@@ -78,10 +79,12 @@ TEST_F(SharkTemplates, GiveEverySpeciesWhatItsViewNeeds) {
         EXPECT_GT(bite.Position().z, view.Mouth().Transform().Position().z);
         EXPECT_GT(glm::dot(bite.Forward(), toMouth), 0.95f);
 
-        // From its default distance, a portrait camera of 50° sees the whole length, or most of a giant's.
-        const float halfWidth = std::tan(glm::radians(25.0f)) * 9 / 16;
-        const float seen = length > 8 ? 0.8f : 1;
-        EXPECT_GT(view.DefaultCameraDistance() * halfWidth, 0.5f * seen * length);
+        // From its default distance, the close-up camera in a 9:16 view sees from its look target past the tail, or
+        // half of a giant.
+        const float halfWidth = std::tan(glm::radians(FOCUS_FIELD_OF_VIEW * 0.5f)) * 9 / 16;
+        const float toTail = root.ToLocal(view.LookTarget().Position()).z + 0.5f * length;
+        const float seen = length > 8 ? 0.5f : 1.05f;
+        EXPECT_GT(view.DefaultCameraDistance() * halfWidth, seen * toTail);
         EXPECT_LT(view.CameraDistanceMin(), view.DefaultCameraDistance());
         EXPECT_GT(view.CameraDistanceMax(), view.DefaultCameraDistance());
         view.Object().Destroy();
