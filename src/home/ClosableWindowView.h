@@ -19,6 +19,8 @@ public:
     /// Raised by the close button while it is set.
     Engine::Callback<> OnClosed;
 
+    SafeButton& CloseButton() const { return _closeButton; }
+
 private:
     void OnCreate() override;
 

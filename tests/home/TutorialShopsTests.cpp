@@ -3,6 +3,7 @@
 #include "framework/core/Providers.h"
 #include "framework/core/ResourcePath.h"
 #include "framework/ui/dialogs/CanvasHelper.h"
+#include "framework/ui/input/SafeButton.h"
 #include "home/sharkshop/SharkShopCell.h"
 #include "home/tutorial/TutorialShops.h"
 #include "platform/TimeProvider.h"
@@ -24,6 +25,11 @@ protected:
         shop->Initialize();
         shop->OnSharkAdded = {shop, [this](const std::shared_ptr<UserSharkData>& shark) { added.push_back(shark); }};
         return *shop;
+    }
+
+    /// Whether the named button of `screen` shows itself as one that works.
+    static bool IsLive(Engine::Object& screen, std::string_view name) {
+        return screen.FindByName(name)->Get<SafeButton>().Interactable();
     }
 
     std::vector<std::shared_ptr<UserSharkData>> added;
@@ -50,6 +56,7 @@ TEST_F(TutorialShops, OfferTheFirstThreeSpeciesFreeOnceTheirMessageIsRead) {
 
     Run("read\nuntil TutorialSharkShopDialog");
     EXPECT_TRUE(shop.Object().FindByName("tutorialRoot")->IsActive());
+    EXPECT_FALSE(IsLive(shop.Object(), "closeButton"));
     // Neither the back key, a tap beside it nor its close button closes it.
     Run("back\nwait 0.5\ntap closeButton\nwait 0.5\nuntil TutorialSharkShopDialog");
 
@@ -80,6 +87,10 @@ TEST_F(TutorialShops, FillTheFishForFreeAndCloseOnlyThatWay) {
     Run("until TutorialFeedShopDialog\nback\nwait 0.5\ntap closeButton\nwait 0.5\ntap buyButton\nwait 0.5");
     Run("until TutorialFeedShopDialog");
     EXPECT_EQ(fishAdded, 0);
+    // The buttons that do nothing here look it.
+    EXPECT_FALSE(IsLive(shop->Object(), "buyButton"));
+    EXPECT_FALSE(IsLive(shop->Object(), "closeButton"));
+    EXPECT_TRUE(IsLive(shop->Object(), "feedButton"));
 
     Run("tap feedButton\nuntil Home");
     EXPECT_EQ(fishAdded, 1);

@@ -25,10 +25,15 @@ void FeedShopPlanktonView::ShowOffer(int price, int hours) {
     _description.SetText(Engine::Format(TextProvider::Find("ui_shop_plankton_body"), hours));
 }
 
+void FeedShopPlanktonView::Withhold() {
+    _isWithheld = true;
+    _buyButton.SetInteractable(false);
+}
+
 void FeedShopPlanktonView::SetFinishTime(UnixTime finishTime) {
     _finishTime = finishTime;
     const bool isOver = Engine::SaturatingSubtract(_finishTime, TimeProvider::UnixTimeNow()) <= 0;
-    _buyButton.SetInteractable(isOver);
+    _buyButton.SetInteractable(isOver && !_isWithheld);
     if (isOver)
         ClearTimer();
     else if (!_timer.IsRunning())
@@ -39,7 +44,7 @@ void FeedShopPlanktonView::SetFinishTime(UnixTime finishTime) {
 void FeedShopPlanktonView::UpdateRemainTime() {
     const std::int64_t remain = Engine::SaturatingSubtract(_finishTime, TimeProvider::UnixTimeNow());
     if (remain <= 0) {
-        _buyButton.SetInteractable(true);
+        _buyButton.SetInteractable(!_isWithheld);
         ClearTimer();
         return;
     }

@@ -48,6 +48,8 @@ public:
     void Initialize(UnixTime finishTime);
     void SetFinishTime(UnixTime finishTime);
     void ShowOffer(int price, int hours);
+    /// Keeps the button disabled for as long as the view lives, for a shop in which plankton is not for sale.
+    void Withhold();
 
 private:
     void OnDestroy() override { ClearTimer(); }
@@ -61,6 +63,7 @@ private:
     Label& _price;
     Label& _description;
     UnixTime _finishTime = 0;
+    bool _isWithheld = false;
     Engine::Handle _timer;
 };
 

@@ -21,6 +21,8 @@ constexpr std::size_t FIRST_SPECIES = 3;
 } // namespace
 
 void TutorialSharkShopPresenter::OnStart() {
+    // The only way out is a shark: the close button is shown, greyed, as in the real shop.
+    _view.CloseButton().SetInteractable(false);
     _iconCache.emplace(_atlas);
     _scrollAdapter.SetDelegate(this);
     _tutorialRoot.SetActive(false);
@@ -83,6 +85,10 @@ void TutorialFeedShopPresenter::Initialize() {
     _view.FishView().Initialize();
     _view.PlanktonView().Initialize(_areaData->PlankFinishTime());
     _view.PlanktonView().ShowOffer(RemoteConfig::PLANKTON_PRICE(), RemoteConfig::PLANKTON_INTERVAL());
+    // Plankton is shown as what points will buy later, and the only way out is the free fish: both other buttons
+    // are greyed.
+    _view.PlanktonView().Withhold();
+    _view.CloseButton().SetInteractable(false);
     _view.FishView().OnFishAdded.Add({this, &TutorialFeedShopPresenter::OnAddFishClicked});
 }
 
