@@ -61,6 +61,8 @@ Color Linear(Color srgb) {
 }
 
 const Color TOOTH{0.85f, 0.83f, 0.74f, 1};
+/// The size of an upper tooth over that of the lower one facing it.
+constexpr float UPPER_TOOTH_SCALE = 1.25f;
 const Color GUM{0.5f, 0.15f, 0.16f, 1};
 const Color MOUTH{0.16f, 0.03f, 0.035f, 1};
 const Color THROAT{0.02f, 0.004f, 0.006f, 1};
@@ -286,9 +288,12 @@ private:
                 const float height = _mouth.toothSize * jawLength * rowScale * (1 - 0.45f * along);
                 const float width = height * _mouth.toothWidth;
                 for (const float side : {1.0f, -1.0f})
-                    for (const float upper : {1.0f, -1.0f})
+                    for (const float upper : {1.0f, -1.0f}) {
+                        // A shark's upper teeth are the broader and the longer, the ones that saw.
+                        const float grow = upper > 0 ? UPPER_TOOTH_SCALE : 1;
                         AddTooth(upper > 0 ? body : jaw, glm::mix(lip[i - 1], lip[i], f), lip[i] - lip[i - 1], side,
-                                 upper, row, height, width);
+                                 upper, row, height * grow, width * grow);
+                    }
             }
         }
     }
@@ -303,11 +308,21 @@ private:
         const float s = std::clamp(0.5f - inside.z, _mouth.front, _mouth.joint);
         const float half = _trunk.At(s, _trunk.GapeAngle(s)).x;
         const float t = std::clamp(0.5f + inside.x / std::max(2 * half, 1e-6f), 0.5f, 1.0f);
-        const Vec3 base = Palate(s, side > 0 ? t : 1 - t, upper) + _up * (0.3f * height * upper);
+        // Set into the gum, an upper tooth the less: the snout above it hides its root as seen from in front.
+        const float sunk = (upper > 0 ? 0.1f : 0.3f) * height;
+        const Vec3 base = Palate(s, side > 0 ? t : 1 - t, upper) + _up * (sunk * upper);
         const Vec3 mirror{side, 1, 1};
         const float lean = -0.12f + 0.55f * static_cast<float>(row);
         const Vec3 up = glm::normalize(-_up * upper + inward * mirror * lean);
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         Sharks::AddTooth(mesh, base, up, tangent * mirror, height * 1.3f, width, TOOTH);
+        // An upper tooth faces down, away from the light, and would go as dark as the mouth behind it: it is lit as
+        // its mirror in the lower jaw is.
+        if (upper > 0)
+            for (std::size_t i = first; i < mesh.vertices.size(); ++i) {
+                Vec3& normal = mesh.vertices[i].normal;
+                normal -= 2 * glm::dot(normal, _up) * _up;
+            }
     }
 
     void AddHammer(MeshData& body, const Detail& detail) {

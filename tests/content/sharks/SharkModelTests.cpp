@@ -185,24 +185,31 @@ TEST_P(EverySpecies, ShowsNoInsideThroughTheOpenMouth) {
     }
 }
 
+struct Tooth {
+    Vec3 base;
+    float height;
+    Vec3 tipNormal;
+};
+
+/// A tooth is nine vertices of its colour: the four corners of its base, its tip, then its underside.
+std::vector<Tooth> TeethOf(const MeshData& mesh) {
+    const Vec3 toothColor{0.85f, 0.83f, 0.74f};
+    std::vector<Tooth> teeth;
+    const auto& v = mesh.vertices;
+    for (std::size_t i = 0; i + 9 <= v.size(); ++i) {
+        if (Vec3(v[i].color) != toothColor)
+            continue;
+        const Vec3 base = (v[i].position + v[i + 1].position + v[i + 2].position + v[i + 3].position) / 4.0f;
+        teeth.push_back({base, glm::distance(base, v[i + 4].position), v[i + 4].normal});
+        i += 8;
+    }
+    return teeth;
+}
+
 TEST_P(EverySpecies, LinesBothJawsWithTeethRightAcrossTheFront) {
     const SharkModel& model = ModelOf(GetParam());
-    const Vec3 toothColor{0.85f, 0.83f, 0.74f};
-    struct Tooth {
-        Vec3 base;
-        float height;
-    };
     for (const MeshData* mesh : {&model.body[0], &model.jaw[0]}) {
-        // A tooth is nine vertices of its colour: the four corners of its base, then its tip.
-        std::vector<Tooth> teeth;
-        const auto& v = mesh->vertices;
-        for (std::size_t i = 0; i + 9 <= v.size(); ++i) {
-            if (Vec3(v[i].color) != toothColor)
-                continue;
-            const Vec3 base = (v[i].position + v[i + 1].position + v[i + 2].position + v[i + 3].position) / 4.0f;
-            teeth.push_back({base, glm::distance(base, v[i + 4].position)});
-            i += 8;
-        }
+        const std::vector<Tooth> teeth = TeethOf(*mesh);
         ASSERT_GT(teeth.size(), 4u);
         // The two teeth nearest the midline stand no further apart than neighbours in a row, which are teeth of
         // about the same height on the same side.
@@ -220,6 +227,19 @@ TEST_P(EverySpecies, LinesBothJawsWithTeethRightAcrossTheFront) {
         const float usual = spacings[spacings.size() / 2];
         EXPECT_LT(front, 1.5f * usual) << (mesh == &model.body[0] ? "upper" : "lower") << " jaw";
     }
+}
+
+TEST_P(EverySpecies, BaresUpperTeethLargerThanTheLowerAndAsBrightlyLit) {
+    const SharkModel& model = ModelOf(GetParam());
+    const std::vector<Tooth> upper = TeethOf(model.body[0]);
+    const std::vector<Tooth> lower = TeethOf(model.jaw[0]);
+    const auto tallest = [](const std::vector<Tooth>& teeth) { return std::ranges::max(teeth, {}, &Tooth::height); };
+    EXPECT_GT(tallest(upper).height, 1.1f * tallest(lower).height);
+    // The light comes from above: a tooth whose tip were lit as it faces, downward, would be as dark as the mouth.
+    for (const std::vector<Tooth>* teeth : {&upper, &lower})
+        for (const Tooth& tooth : *teeth)
+            ASSERT_GT(tooth.tipNormal.y, 0.5f) << (teeth == &upper ? "upper" : "lower") << " tooth at " << tooth.base.x
+                                               << "," << tooth.base.y << "," << tooth.base.z;
 }
 
 TEST_P(EverySpecies, HingesTheJawAtTheBackOfTheMouth) {
