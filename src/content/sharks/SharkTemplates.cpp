@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/Layer.h"
 #include "framework/core/ResourcePath.h"
@@ -17,6 +18,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <map>
@@ -127,11 +129,15 @@ constexpr float GIANT_LENGTH = 8;
 /// middle of the picture than the tail.
 constexpr float LOOK_AHEAD = 0.12f;
 
-/// The distance from which a camera of `FOCUS_FIELD_OF_VIEW` in a portrait view of 9:16 sees from the look target
-/// to past the tail, seen from the side: half the body and the look-ahead, and a tenth more for the tail's swing.
+/// The close-up camera's distance, from which it sees the shark from the side, on a screen of `FOCUS_ASPECT`, from
+/// the look target to past the tail: half the body and the look-ahead, and a tenth more for the tail's swing. A
+/// giant comes nearer and overflows the view, since the water would hide it where it fitted. A narrower screen is seen
+/// from farther back, so that it holds as much across, and a wider one as `FOCUS_ASPECT`, since the panels above and
+/// below the shark would cover a nearer one.
 float FramingDistance(float length) {
-    const float halfWidth = std::tan(glm::radians(FOCUS_FIELD_OF_VIEW * 0.5f)) * 9 / 16;
-    return (0.5f + LOOK_AHEAD) * 1.1f * length / halfWidth;
+    const float halfWidth = std::tan(glm::radians(FOCUS_FIELD_OF_VIEW * 0.5f)) * FOCUS_ASPECT;
+    const float distance = length > GIANT_LENGTH ? 1.6f * length : (0.5f + LOOK_AHEAD) * 1.1f * length / halfWidth;
+    return distance * FOCUS_ASPECT / std::min(Engine::Camera::Aspect(), FOCUS_ASPECT);
 }
 
 Engine::Quat LookAlong(Vec3 forward) {
@@ -212,9 +218,6 @@ void BuildShark(Engine::Object& root, SharkType type) {
     auto& animator = root.Add<Engine::Animator>(Sharks::SharkMotion::States(shape.mouth.gape),
                                                 [&motion](const Engine::AnimationPose& pose) { motion.Apply(pose); });
 
-    // The focus camera frames the whole shark in a portrait view at its default distance, the tail's swing too,
-    // from its look target; a giant comes nearer and overflows the view, since the water would hide it where it
-    // fitted.
     root.Add<SharkView>(SharkView::Wiring{
         .sharkType = type,
         .animator = animator,
@@ -228,7 +231,7 @@ void BuildShark(Engine::Object& root, SharkType type) {
         .moveSpeed = temperament.speed,
         .rotationDamping = temperament.turning,
         .canBiteCamera = temperament.bites,
-        .defaultCameraDistance = length > GIANT_LENGTH ? 1.6f * length : FramingDistance(length),
+        .defaultCameraDistance = FramingDistance(length),
         .cameraDistanceMin = 0.6f * length,
         .cameraDistanceMax = 4.5f * length,
     });

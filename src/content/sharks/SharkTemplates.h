@@ -11,8 +11,11 @@ class Object;
 namespace Vantor {
 
 /// The close-up camera's field of view from top to bottom, in degrees, for which each species' camera distances are
-/// chosen: from its default distance a portrait view of 9:16 holds the whole shark.
+/// chosen: from its default distance the screen holds the whole shark, as a screen of `FOCUS_ASPECT` does when the
+/// screen is wider.
 inline constexpr float FOCUS_FIELD_OF_VIEW = 40;
+/// Width over height.
+inline constexpr float FOCUS_ASPECT = 9.0f / 16;
 
 /// Builds the template of a species: its model, animator, body and the world's view, sensor and mouth.
 void BuildShark(Engine::Object& root, SharkType type);

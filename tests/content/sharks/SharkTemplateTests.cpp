@@ -7,7 +7,9 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/services/Device.h"
 #include "framework/core/Layer.h"
 #include "framework/core/ResourcePath.h"
 #include "support/GameTest.h"
@@ -79,16 +81,28 @@ TEST_F(SharkTemplates, GiveEverySpeciesWhatItsViewNeeds) {
         EXPECT_GT(bite.Position().z, view.Mouth().Transform().Position().z);
         EXPECT_GT(glm::dot(bite.Forward(), toMouth), 0.95f);
 
-        // From its default distance, the close-up camera in a 9:16 view sees from its look target past the tail, or
-        // half of a giant.
-        const float halfWidth = std::tan(glm::radians(FOCUS_FIELD_OF_VIEW * 0.5f)) * 9 / 16;
-        const float toTail = root.ToLocal(view.LookTarget().Position()).z + 0.5f * length;
-        const float seen = length > 8 ? 0.5f : 1.05f;
-        EXPECT_GT(view.DefaultCameraDistance() * halfWidth, seen * toTail);
         EXPECT_LT(view.CameraDistanceMin(), view.DefaultCameraDistance());
         EXPECT_GT(view.CameraDistanceMax(), view.DefaultCameraDistance());
         view.Object().Destroy();
         Step();
+    }
+}
+
+TEST_F(SharkTemplates, FrameTheWholeSharkUpCloseOnScreensOfEveryShape) {
+    for (const Size screen : {Size{540, 960}, Size{360, 800}, Size{768, 1024}}) {
+        Device::Current().SetResolution(screen);
+        for (const Sharks::SharkShape& shape : Sharks::SharkShapes()) {
+            SCOPED_TRACE(fmt::format("{}x{}, species {}", screen.width, screen.height, static_cast<int>(shape.type)));
+            SharkView& view = Instantiate(shape.type);
+            // From its default distance, the close-up camera sees from its look target past the tail, or half of a
+            // giant.
+            const float halfWidth = std::tan(glm::radians(FOCUS_FIELD_OF_VIEW * 0.5f)) * Camera::Aspect();
+            const float toTail = view.Transform().ToLocal(view.LookTarget().Position()).z + 0.5f * shape.length;
+            const float seen = shape.length > 8 ? 0.5f : 1.05f;
+            EXPECT_GT(view.DefaultCameraDistance() * halfWidth, seen * toTail);
+            view.Object().Destroy();
+            Step();
+        }
     }
 }
 
