@@ -639,7 +639,8 @@ void DressDeep(Scenery& scenery, const SandField& field) {
             look.count = 8;
             look.radius = 0.5f;
             scenery.Place("ledge life",
-                          CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0), {{1, 0.05f}, {0, 0.004f}},
+                          CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0),
+                                     {{1, 0.2f}, {0, 0.03f}, {-1, 0.004f}},
                                      [&](int detail) { return Glow(look, detail); }),
                           scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.6f, 3)));
@@ -679,7 +680,8 @@ void DressDeep(Scenery& scenery, const SandField& field) {
             GlowOptions look = i % 4 == 0 ? warm : glow;
             look.seed = variant;
             scenery.Place(fmt::format("polyps {}", i),
-                          CachedLods(fmt::format("polyps {} {}", variant, i % 4 == 0), {{1, 0.05f}, {0, 0.01f}},
+                          CachedLods(fmt::format("polyps {} {}", variant, i % 4 == 0),
+                                     {{1, 0.2f}, {0, 0.03f}, {-1, 0.01f}},
                                      [&](int detail) { return Glow(look, detail); }),
                           scenery.Materials().glow, Scenery::OnFloor(field, at + Vec2(1.2f, 0.4f), 0.05f),
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1, 1.8f)));
@@ -693,7 +695,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.count = 24;
         look.radius = 1.5f;
         scenery.Place(fmt::format("carpet {}", i),
-                      CachedLods(fmt::format("carpet {}", look.seed), {{1, 0.1f}, {0, 0.01f}},
+                      CachedLods(fmt::format("carpet {}", look.seed), {{1, 0.25f}, {0, 0.04f}, {-1, 0.01f}},
                                  [&](int detail) { return Glow(look, detail); }),
                       scenery.Materials().glow, Scenery::OnFloor(field, at, 0.05f), Yaw(scatter.Range(0, 360)));
     }

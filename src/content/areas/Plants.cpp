@@ -272,12 +272,35 @@ MeshBuilder Octahedron() {
     return octahedron;
 }
 
+/// Four faces round the origin, their corners at a radius of 1.
+MeshBuilder Tetrahedron() {
+    MeshBuilder tetrahedron;
+    const Vec3 corners[] = {glm::normalize(Vec3(1, 1, 1)), glm::normalize(Vec3(1, -1, -1)),
+                            glm::normalize(Vec3(-1, 1, -1)), glm::normalize(Vec3(-1, -1, 1))};
+    for (const Vec3& corner : corners)
+        tetrahedron.Add({.position = corner, .normal = corner});
+    for (std::uint32_t opposite = 0; opposite < 4; ++opposite) {
+        std::uint32_t face[3];
+        for (std::uint32_t corner = 0, n = 0; corner < 4; ++corner)
+            if (corner != opposite)
+                face[n++] = corner;
+        const Vec3 normal = -corners[opposite];
+        if (glm::dot(glm::cross(corners[face[1]] - corners[face[0]], corners[face[2]] - corners[face[0]]), normal) >= 0)
+            tetrahedron.Triangle(face[0], face[1], face[2]);
+        else
+            tetrahedron.Triangle(face[0], face[2], face[1]);
+    }
+    return tetrahedron;
+}
+
 } // namespace
 
 MeshBuilder GlowPolyps(const GlowOptions& options) {
     MeshBuilder polyps;
     Scatter scatter(options.seed);
-    const MeshBuilder bulb = options.detail > 0 ? Icosphere(0) : Octahedron();
+    const MeshBuilder bulb = options.detail > 0 ? Icosphere(0) : options.detail == 0 ? Octahedron() : Tetrahedron();
+    // A tetrahedron shows less of itself than a rounder head of the same radius.
+    const float bulbScale = options.detail < 0 ? 1.3f : 1.0f;
     for (int i = 0; i < options.count; ++i) {
         const float distance = options.radius * std::sqrt(scatter.Range(0, 1));
         const float angle = scatter.Range(0, TAU);
@@ -288,12 +311,15 @@ MeshBuilder GlowPolyps(const GlowOptions& options) {
                            scatter.Range(0.6f, 1.0f);
         const Vec3 points[] = {root, tip};
         const float radii[] = {0.015f, 0.01f};
-        polyps.Append(Tube(points, radii,
-                           {.sides = options.detail > 0 ? 4 : 3, .capEnd = false, .color = Color(light * 0.25f, 1)}));
+        // From afar a stalk is thinner than a pixel: only the heads are left.
+        if (options.detail >= 0)
+            polyps.Append(
+                Tube(points, radii,
+                     {.sides = options.detail > 0 ? 4 : 3, .capEnd = false, .color = Color(light * 0.25f, 1)}));
         MeshBuilder head = bulb;
         for (MeshBuilder::Vertex& vertex : head.vertices)
             vertex.color = Color(light * (0.6f + 0.4f * std::max(0.0f, vertex.normal.y)), 1);
-        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.04f, 0.07f))));
+        polyps.Append(head, Placement(tip, {1, 0, 0, 0}, Vec3(scatter.Range(0.04f, 0.07f) * bulbScale)));
     }
     return polyps;
 }

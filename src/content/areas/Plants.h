@@ -56,7 +56,8 @@ struct GlowOptions {
     float radius = 0.8f;
     Engine::Vec3 color{0.2f, 0.9f, 1.0f};
     Engine::Vec3 otherColor{0.8f, 0.3f, 1.0f};
-    /// 0 for a lighter mesh to be seen from afar: eight-sided heads on three-sided stalks.
+    /// 0 for a lighter mesh to be seen from afar: eight-sided heads on three-sided stalks; -1 for four-sided heads
+    /// alone, to be seen from farther.
     int detail = 1;
 };
 MeshBuilder GlowPolyps(const GlowOptions& options);

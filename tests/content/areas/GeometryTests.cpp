@@ -68,6 +68,7 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
          400,
          false},
         {"polyps", [] { return GlowPolyps({.seed = 1}); }, {{-1, -0.05f, -1}, {1, 0.5f, 1}}, 2'000},
+        {"far polyps", [] { return GlowPolyps({.seed = 1, .detail = -1}); }, {{-1, -0.05f, -1}, {1, 0.5f, 1}}, 48},
         {"jelly",
          [] {
              return Jelly(1, 0.6f, {0.5f, 0.3f, 1});
