@@ -12,6 +12,7 @@ using namespace Engine;
 void BuildLicenseDialog(Object& root) {
     const Sheet sheet = AddSheet(root, {.titleKey = "ui_license_title"});
     MakeOpaque(sheet);
+    sheet.AddParagraph("ui_license_body");
     Object& content = AddScrollView(sheet.Body(), "textScroll").Content().Object();
     const TextWidget text =
         AddText(content, "text",

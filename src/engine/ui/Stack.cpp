@@ -19,6 +19,29 @@ float FixedWidth(const Stack::Slot& slot) {
     return SharesWidth(slot) ? 0 : slot.child->Placement().In({}).Size().x;
 }
 
+/// The height that the flexible slots of a column are cut down to when they ask for more than the `room` there is in
+/// all: each that asks for less keeps what it asks, and the others share the rest evenly, so that a short paragraph
+/// keeps its lines beside a long one that scrolls.
+float ShrunkHeight(std::span<const Stack::Slot> slots, float room) {
+    float level = 0;
+    for (;;) {
+        float kept = 0;
+        int sharing = 0;
+        for (const Stack::Slot& slot : slots)
+            if (IsFlexible(slot)) {
+                if (const float height = slot.area.Size().y; height < level)
+                    kept += height;
+                else
+                    ++sharing;
+            }
+        // The level only rises, and each rise that changes anything keeps one more slot whole.
+        const float next = std::max(0.0f, (room - kept) / static_cast<float>(sharing));
+        if (next <= level)
+            return level;
+        level = next;
+    }
+}
+
 } // namespace
 
 float Stack::CollectChildren() {
@@ -41,11 +64,17 @@ float Column::PreferredHeight(float width) {
 std::span<const Stack::Slot> Column::Arrange(const Rect& area) {
     const float slack = area.Size().y - PreferredHeight(area.Size().x);
     const auto flexibleCount = static_cast<float>(std::ranges::count_if(_slots, Engine::IsFlexible));
+    float flexibleHeight = 0;
+    for (const Slot& slot : _slots)
+        if (Engine::IsFlexible(slot))
+            flexibleHeight += slot.area.Size().y;
+    const float shrunk = slack < 0 ? ShrunkHeight(_slots, flexibleHeight + slack) : 0;
 
     float top = area.max.y - _options.padding.y;
     for (Slot& slot : _slots) {
-        const float height =
-            std::max(0.0f, slot.area.Size().y + (Engine::IsFlexible(slot) ? slack / flexibleCount : 0));
+        float height = slot.area.Size().y;
+        if (Engine::IsFlexible(slot))
+            height = slack < 0 ? std::min(height, shrunk) : height + slack / flexibleCount;
         slot.area = {{area.min.x + _options.padding.x, top - height}, {area.max.x - _options.padding.x, top}};
         top -= height + _options.spacing;
     }
