@@ -21,19 +21,20 @@ void SharkSensor::Initialize(float scale) {
         sensor._distance = glm::length(sensor._offset);
 }
 
-bool SharkSensor::CheckForwardMovement() {
+bool SharkSensor::CheckForwardMovement(bool sharksBlock) {
     Engine::Vec3 direction{0};
-    return Probe(_forwardSensors.at(0), CurrentAxes(), direction);
+    return Probe(_forwardSensors.at(0), CurrentAxes(sharksBlock), direction);
 }
 
-SharkSensor::Axes SharkSensor::CurrentAxes() const {
+SharkSensor::Axes SharkSensor::CurrentAxes(bool sharksBlock) const {
     const Engine::Transform& self = Transform();
     const Engine::Quat rotation = self.Rotation();
     return {.origin = self.Position(),
             .forward = rotation * Engine::Vec3(0, 0, 1),
             .right = rotation * Engine::Vec3(1, 0, 0),
             .up = rotation * Engine::Vec3(0, 1, 0),
-            .layerMask = ValidationTargetLayerMask()};
+            .layerMask = sharksBlock ? ValidationTargetLayerMask()
+                                     : static_cast<std::uint32_t>(LayerMask::Ground() | LayerMask::Obstacle())};
 }
 
 bool SharkSensor::Probe(const ForwardSensorInfo& sensor, const Axes& axes, Engine::Vec3& direction) {

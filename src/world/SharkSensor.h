@@ -58,8 +58,8 @@ public:
     /// The probes reach `scale` times their distance and radius.
     void Initialize(float scale);
 
-    /// Whether the way along the first entry is open.
-    bool CheckForwardMovement();
+    /// Whether the way along the first entry is open; with `sharksBlock` false, only the ground and obstacles shut it.
+    bool CheckForwardMovement(bool sharksBlock = true);
 
     /// Probes the entries in order and hands `accept` the world direction of each open one (the zero vector for an
     /// entry without offset), until it answers true. Later entries are not probed. Gives whether one was accepted.
@@ -90,7 +90,7 @@ private:
         std::uint32_t layerMask;
     };
 
-    Axes CurrentAxes() const;
+    Axes CurrentAxes(bool sharksBlock = true) const;
     /// True with the direction when nothing blocks the entry's ray or sphere.
     bool Probe(const ForwardSensorInfo& sensor, const Axes& axes, Engine::Vec3& direction);
     /// The same with a query for the ray and one for the sphere, for a neighbourhood too crowded for the candidates.

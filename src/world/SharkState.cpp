@@ -51,6 +51,8 @@ Quat LimitPitch(Quat rotation, float limitDegrees) {
 void SharkStateWander::OnStarted() {
     _waterSurfaceY = GameService::WaterSurfaceY();
     _needDirectionValidation = false;
+    _crowdedSeconds = 0;
+    _pushOnSeconds = 0;
     View().PlaySwimForward();
     UpdateDestinationPos();
 }
@@ -138,7 +140,7 @@ void SharkStateWander::Move(float deltaTime) {
     rotation = LimitPitch(rotation, MAX_PITCH_DEGREES);
     view.Rigidbody().SetRotation(rotation);
 
-    if (view.Sensor().CheckForwardMovement()) {
+    if (IsWayOpen(deltaTime)) {
         _needDirectionValidation = false;
         view.PlaySwimForward();
         view.Rigidbody().SetVelocity(rotation * Vec3(0, 0, 1) * view.CruiseSpeed());
@@ -149,6 +151,31 @@ void SharkStateWander::Move(float deltaTime) {
             _remainSecToReTarget = BLOCKED_RETARGET_SECONDS;
         }
     }
+}
+
+bool SharkStateWander::IsWayOpen(float deltaTime) {
+    SharkView& view = View();
+    SharkSensor& sensor = view.Sensor();
+    if (_pushOnSeconds > 0) {
+        _pushOnSeconds -= deltaTime;
+        return sensor.CheckForwardMovement(false);
+    }
+    if (sensor.CheckForwardMovement())
+        return true;
+    if (!sensor.CheckForwardMovement(false))
+        return false;
+    // Only sharks are in the way.
+    const Vec3 position = view.Transform().Position();
+    if (_crowdedSeconds == 0 || glm::distance(position, _crowdedAt) > view.ApproximateLength()) {
+        _crowdedAt = position;
+        _crowdedSeconds = 0;
+    }
+    _crowdedSeconds += deltaTime;
+    if (_crowdedSeconds < CROWDED_PATIENCE_SECONDS)
+        return false;
+    _crowdedSeconds = 0;
+    _pushOnSeconds = PUSH_ON_SECONDS;
+    return true;
 }
 
 void SharkStateWander::PushBelowSurface() {

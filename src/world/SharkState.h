@@ -35,7 +35,8 @@ private:
 
 /// Free swimming: toward a random point of the shark's box, two body lengths off or on the box's far side, climbing and
 /// diving gently, turning smoothly but no tighter than its body allows and never pitching more than 50 degrees, idle
-/// while something not smaller than the shark is ahead, and pushed down when its top breaks the surface.
+/// while something not smaller than the shark is ahead (other sharks only for a while), and pushed down when its top
+/// breaks the surface.
 class SharkStateWander final : public SharkState {
 public:
     using SharkState::SharkState;
@@ -69,16 +70,27 @@ public:
     static constexpr float TURN_RADIUS_LENGTHS = 0.5f;
     /// Metres per second, taken from the vertical speed on each step that the shark's top is above the surface.
     static constexpr float SURFACE_PUSH = 9.8f;
+    /// Seconds that other sharks may hold a shark idle within a body length of where they first stopped it; then it
+    /// swims on for `PUSH_ON_SECONDS` as though no shark were in its way, so that giants crowded into one box cannot
+    /// hold each other still. The ground and obstacles stop it as ever.
+    static constexpr float CROWDED_PATIENCE_SECONDS = 4;
+    static constexpr float PUSH_ON_SECONDS = 3;
 
 private:
     void UpdateDestinationPos();
     void Move(float deltaTime);
     void PushBelowSurface();
+    /// Whether the shark may swim on this step, with the sharks that hold it up counted toward its patience.
+    bool IsWayOpen(float deltaTime);
 
     Engine::Vec3 _destinationPos{0};
     float _remainSecToReTarget = 0;
     float _waterSurfaceY = 0;
     bool _needDirectionValidation = false;
+    /// Where sharks first held the shark idle, and for how many seconds since, while it stayed within a body length.
+    Engine::Vec3 _crowdedAt{0};
+    float _crowdedSeconds = 0;
+    float _pushOnSeconds = 0;
 };
 
 /// A state that only starts an animation and then reacts to nothing; the body keeps the velocity it had, left to the

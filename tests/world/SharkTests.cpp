@@ -255,6 +255,40 @@ TEST_F(Sharks, AreBlockedBySharksOfTheirSizeOrLarger) {
     }
 }
 
+TEST_F(Sharks, HeldUpBySharksAloneSwimOnAfterAWhileButNeverThroughRock) {
+    SharkView& shark = Swimmer();
+    SharkStateWander& wander = Wander(shark);
+    const Vec3 ahead = wander.DestinationPos();
+    const Vec3 tip = shark.Sensor().Transform().Position() + Vec3(0, 0, 1.5f);
+    SharkView& other = AddShark(SharkType::BlueShark);
+    other.SetPositionAndRotation(tip, Quat(1, 0, 0, 0));
+    other.ChangeState(nullptr);
+    // Steps until the shark swims, or stops, or `limit` of them; its target stays straight ahead, so it never turns.
+    const auto stepsUntil = [&](bool swimming, int limit) {
+        int steps = 0;
+        do {
+            wander.SetDestination(ahead);
+            PhysicsStep(shark);
+        } while (++steps < limit && (MoveSpeedParameter(shark) == 1) != swimming);
+        return steps;
+    };
+    const auto seconds = [](float value) { return static_cast<int>(std::lround(value / Engine::Time::FIXED_DELTA)); };
+    const int patience = seconds(SharkStateWander::CROWDED_PATIENCE_SECONDS);
+    const int pushOn = seconds(SharkStateWander::PUSH_ON_SECONDS);
+
+    EXPECT_NEAR(stepsUntil(true, 2 * patience), patience, 1) << "idle behind the shark, then on regardless";
+    EXPECT_NEAR(stepsUntil(false, 2 * pushOn), pushOn + 1, 1) << "and held up again once that time is up";
+    EXPECT_NEAR(stepsUntil(true, 2 * patience), patience, 1);
+
+    // Rock stops it while it swims on, and for good.
+    Engine::Object& rock = Rock(tip, 0.3f);
+    EXPECT_EQ(stepsUntil(false, 2), 1);
+    other.SetPosition({80, 4, 80});
+    EXPECT_EQ(stepsUntil(true, 4 * patience), 4 * patience);
+    rock.SetActive(false);
+    EXPECT_EQ(stepsUntil(true, 2), 1);
+}
+
 TEST_F(Sharks, SensorsSkipTheSharksOwnPartsAndAZeroOffsetProbesOnlyItsSphere) {
     SharkView& shark = Swimmer();
     Engine::Object& root = shark.Object();
