@@ -40,38 +40,45 @@ vec3 At(vec2 offset) {
     return texture(picture, uv + offset * texel).rgb;
 }
 
+// The texel a step from `here`; beyond the picture's edge, the edge's own.
+vec3 Beside(ivec2 here, ivec2 step, ivec2 last) {
+    return texelFetch(picture, clamp(here + step, ivec2(0), last), 0).rgb;
+}
+
 void main() {
-    // The pixel's own texel, whose middle it is: cheaper to read alone than as a blend of four.
-    vec3 middle = texelFetch(picture, ivec2(uv / texel), 0).rgb;
-    // The four corners, each the mean of the four texels around it.
-    vec3 topLeft = At(vec2(-0.5, 0.5));
-    vec3 topRight = At(vec2(0.5, 0.5));
-    vec3 bottomLeft = At(vec2(-0.5, -0.5));
-    vec3 bottomRight = At(vec2(0.5, -0.5));
+    // The pixel's own texel, whose middle it is, and those beside it: a software renderer reads a whole texel for
+    // much less than a blend of four.
+    ivec2 here = ivec2(uv / texel);
+    ivec2 last = textureSize(picture, 0) - 1;
+    vec3 middle = texelFetch(picture, here, 0).rgb;
+    vec3 north = Beside(here, ivec2(0, 1), last);
+    vec3 south = Beside(here, ivec2(0, -1), last);
+    vec3 east = Beside(here, ivec2(1, 0), last);
+    vec3 west = Beside(here, ivec2(-1, 0), last);
     // Underwater, edges differ more in hue than in brightness: any channel's change counts.
-    vec3 low = min(middle, min(min(topLeft, topRight), min(bottomLeft, bottomRight)));
-    vec3 high = max(middle, max(max(topLeft, topRight), max(bottomLeft, bottomRight)));
+    vec3 low = min(middle, min(min(north, south), min(east, west)));
+    vec3 high = max(middle, max(max(north, south), max(east, west)));
     vec3 range = high - low;
     if (max(range.r, max(range.g, range.b)) < max(0.025, max(high.r, max(high.g, high.b)) * 0.08)) {
         result = vec4(middle, 1.0);
         return;
     }
-    float a = Brightness(topLeft);
-    float b = Brightness(topRight);
-    float c = Brightness(bottomLeft);
-    float d = Brightness(bottomRight);
-    float darkest = min(Brightness(middle), min(min(a, b), min(c, d)));
-    float brightest = max(Brightness(middle), max(max(a, b), max(c, d)));
+    float n = Brightness(north);
+    float s = Brightness(south);
+    float e = Brightness(east);
+    float w = Brightness(west);
+    float darkest = min(Brightness(middle), min(min(n, s), min(e, w)));
+    float brightest = max(Brightness(middle), max(max(n, s), max(e, w)));
     // Across the edge the brightness changes fastest; along it, not at all.
-    vec2 across = vec2((b + d) - (a + c), (a + b) - (c + d));
+    vec2 across = vec2(e - w, n - s);
     vec2 along = vec2(-across.y, across.x);
     along /= min(abs(along.x), abs(along.y)) + max(length(along) * 0.25, 0.002);
     along = clamp(along, -4.0, 4.0);
     // Two more looks along the edge, half the pixel's own: a software renderer works through this whether or not the
     // pixel is on an edge, so each look here costs it on every pixel.
     vec3 wide = 0.5 * middle + 0.25 * (At(along * -0.5) + At(along * 0.5));
-    float w = Brightness(wide);
-    result = vec4(w < darkest || w > brightest ? middle : wide, 1.0);
+    float b = Brightness(wide);
+    result = vec4(b < darkest || b > brightest ? middle : wide, 1.0);
 }
 
 #endif
