@@ -285,6 +285,42 @@ TEST_F(Widgets, PicturesAreDrawnUprightFilledFromTheLeftMaskedAndFaded) {
         EXPECT_LT(glm::distance(picture.At(x, y), Rgb(color)), 0.02f) << x << ", " << y;
 }
 
+TEST_F(Widgets, ASlicedPictureLeavesOutItsMiddleWhenNothingShowsThere) {
+    // Twelve pixels square with a border of four: a white frame one pixel wide, and the same with a white middle.
+    const auto square = [](bool filled) {
+        Bitmap picture = Bitmap::Blank({12, 12});
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                if (x == 0 || y == 0 || x == 11 || y == 11 || (filled && x >= 4 && x < 8 && y >= 4 && y < 8))
+                    std::fill_n(&picture.pixels[static_cast<std::size_t>(y * 12 + x) * Bitmap::CHANNELS],
+                                Bitmap::CHANNELS, 255);
+        return picture;
+    };
+    const SpriteAtlas::Source sources[] = {
+        {"frame", square(false), Vec4(4)}, {"filled", square(true), Vec4(4)}, {"unsliced", square(false)}};
+    const SpriteAtlas atlas(sources);
+    EXPECT_TRUE(atlas.GetSprite("frame")->hollow);
+    EXPECT_FALSE(atlas.GetSprite("filled")->hollow);
+    EXPECT_FALSE(atlas.GetSprite("unsliced")->hollow);
+
+    Object& canvas = Stage::SceneRoot().AddChild("canvas");
+    MakeScreen(canvas);
+    canvas.Get<Canvas>().SetSortingOrder(Theme::SCREENS_SORTING_ORDER);
+    AddShape(canvas, "black", Rgb(0), 0);
+    for (const auto& [name, triangles] : {std::pair{"frame", 16}, std::pair{"filled", 18}}) {
+        player.Step();
+        const int bare = player.Draw().triangles;
+        Object& picture = AddRect(canvas, name, Placement::At({0, 1}, Vec2(120), Vec2(0)));
+        picture.Add<Image>(Image::Options{atlas.GetSprite(name)});
+        player.Step();
+        EXPECT_EQ(player.Draw().triangles - bare, triangles) << name;
+        const Bitmap shot = player.Shot();
+        EXPECT_GT(shot.At(0, 60).r, 0.9f) << name;
+        EXPECT_EQ(shot.At(60, 60).r > 0.9f, name == std::string_view("filled")) << name;
+        picture.Destroy();
+    }
+}
+
 class AtSize : public Tests::ScreenTest, public testing::WithParamInterface<Size> {
 protected:
     AtSize() : ScreenTest({.screen = GetParam()}) {}

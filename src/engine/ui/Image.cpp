@@ -54,7 +54,7 @@ void Image::AddSlices(UiMesh& mesh, const Rect& area) const {
     };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            if (cell(lines, x, y).HasArea())
+            if (cell(lines, x, y).HasArea() && !(x == 1 && y == 1 && _sprite->hollow))
                 mesh.AddQuad(cell(lines, x, y), cell(uvs, x, y), Color());
 }
 

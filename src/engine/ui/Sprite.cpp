@@ -39,6 +39,21 @@ void Paste(const Bitmap& picture, Bitmap& sheet, int left, int top) {
                     &sheet.pixels[(static_cast<std::size_t>(top + y) * sheet.size.width + left) * Bitmap::CHANNELS]);
 }
 
+/// Whether every pixel within the border is fully transparent; a picture without a border has no middle to leave out.
+bool IsHollow(const Bitmap& picture, Vec4 border) {
+    if (border == Vec4(0))
+        return false;
+    const glm::ivec4 edge(border);
+    const Size size = picture.size;
+    if (edge.x + edge.z >= size.width || edge.y + edge.w >= size.height)
+        return false;
+    for (int y = edge.w; y < size.height - edge.y; ++y)
+        for (int x = edge.x; x < size.width - edge.z; ++x)
+            if (picture.pixels[(static_cast<std::size_t>(y) * size.width + x) * Bitmap::CHANNELS + 3] != 0)
+                return false;
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<const Sprite> Sprite::Whole(std::shared_ptr<const Texture> texture) {
@@ -75,7 +90,8 @@ SpriteAtlas::SpriteAtlas(std::span<const Source> sources) {
     // Nothing reads the sheet back: the graphics card keeps the only copy.
     const auto texture = std::make_shared<Texture>(std::move(sheet), TextureOptions{.dropPixelsOnUpload = true});
     for (std::size_t i = 0; i < sources.size(); ++i)
-        _sprites[sources[i].name] = std::make_shared<Sprite>(texture, areas[i], sources[i].border);
+        _sprites[sources[i].name] = std::make_shared<Sprite>(texture, areas[i], sources[i].border,
+                                                             IsHollow(sources[i].picture, sources[i].border));
 }
 
 std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

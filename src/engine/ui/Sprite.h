@@ -17,6 +17,9 @@ struct Sprite {
     Rect area;
     /// Left, bottom, right and top: the pixels that keep their size when the sprite is sliced.
     Vec4 border{0};
+    /// Nothing shows within the border, so that a sliced image leaves its middle out: the rim of a large panel would
+    /// otherwise cost a software renderer every pixel of the panel again.
+    bool hollow = false;
 
     static std::shared_ptr<const Sprite> Whole(std::shared_ptr<const Texture> texture);
 
