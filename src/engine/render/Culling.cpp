@@ -35,17 +35,37 @@ float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView) {
     return sphere.radius / (distance * std::tan(glm::radians(fieldOfView) * 0.5f));
 }
 
-int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias) {
+namespace {
+
+int FinestFor(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias) {
     for (std::size_t level = 0; level < lods.size(); ++level)
         if (screenHeight >= lods[level].minScreenHeight * lodBias)
             return static_cast<int>(level);
     return -1;
 }
 
+} // namespace
+
+int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias, float clarity) {
+    if (FinestFor(lods, screenHeight, lodBias) < 0)
+        return -1;
+    const int faded = FinestFor(lods, screenHeight * clarity, lodBias);
+    return faded < 0 ? static_cast<int>(lods.size()) - 1 : faded;
+}
+
 float VisibleDistance(Vec3 absorption, float fogDensity) {
     // Transmission e^-(a+f)d falls under half a step of 8 bits when (a+f)d > ln 512.
     const float slowest = std::min({absorption.r, absorption.g, absorption.b}) + fogDensity;
     return slowest > 0 ? std::log(512.0f) / slowest : INFINITY;
+}
+
+float Clarity(Vec3 fading, float farthest, float distance) {
+    const float clearest = std::min({fading.r, fading.g, fading.b});
+    if (clearest <= 0 || !std::isfinite(farthest))
+        return 1;
+    // The shader stretches the transmission so that it reaches 0 at the farthest that is drawn.
+    const float last = std::exp(-clearest * farthest);
+    return std::clamp((std::exp(-clearest * distance) - last) / (1 - last), 0.0f, 1.0f);
 }
 
 } // namespace Engine

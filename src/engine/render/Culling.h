@@ -34,10 +34,16 @@ private:
 /// The fraction of the screen's height that a sphere spans at that distance, under a vertical field of view in degrees.
 float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView);
 
-/// The index of the level of detail to draw at that screen height, or -1 when the object is too small for any.
-int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias);
+/// The index of the level of detail to draw at that screen height, or -1 when the object is too small for any. Of
+/// something that the water has faded to `clarity` of its contrast, only that share of the detail shows, and the
+/// level is chosen for that share of the height; but fading never hides it: then it takes the coarsest level.
+int ChooseLod(std::span<const MeshRenderer::Lod> lods, float screenHeight, float lodBias, float clarity = 1);
 
 /// How far light crosses the water before it has faded below what eight bits show, in metres.
 float VisibleDistance(Vec3 absorption, float fogDensity);
+
+/// The share of its contrast that the water leaves a thing `distance` away, as the world's shader fades it: 1 at the
+/// eye, 0 from `farthest` on, following the clearest colour channel of `fading` (absorption and fog, per metre).
+float Clarity(Vec3 fading, float farthest, float distance);
 
 } // namespace Engine

@@ -239,15 +239,16 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const glm::mat4 sunMatrix = shadows ? SunMatrix(camera, sunDirection) : glm::mat4(1);
     const Frustum sunFrustum(sunMatrix);
+    // What comes through from the farthest that is drawn: the shader's transmission is stretched to reach 0 there.
+    const Vec3 fading = water.absorption + water.fogDensity;
     const View view{.frustum = Frustum(viewProjection),
                     .farthest = std::min(camera.FarPlane(), VisibleDistance(water.absorption, water.fogDensity)),
+                    .fading = fading,
                     .sunFrustum = shadows ? &sunFrustum : nullptr};
     const float seconds = static_cast<float>(std::fmod(Time::Now(), 100'000.0));
     // From clip space to the map's texture coordinates and depth.
     const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1), Vec3(0.5f)), Vec3(0.5f));
 
-    // What comes through from the farthest that is drawn: the shader's transmission is stretched to reach 0 there.
-    const Vec3 fading = water.absorption + water.fogDensity;
     const Vec3 farthest = glm::exp(-fading * view.farthest);
     const FrameBlock frame{
         .viewProjection = viewProjection,
@@ -343,6 +344,12 @@ void WorldPainter::DrawShadows(const DrawContext& context) {
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
 }
 
+float WorldPainter::Clarity(const View& view, const Material& material, float nearest) {
+    // What glows stands out of the murk by its own light, which the water only dims.
+    const bool glows = material.kind == Material::Kind::Glow || material.emission != Vec3(0);
+    return glows ? 1 : Engine::Clarity(view.fading, view.farthest, nearest);
+}
+
 void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view) {
     const Vec3 eye = camera.Object().Transform().Position();
     const std::uint32_t mask = camera.CullingMask();
@@ -391,7 +398,8 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
                   .distance = distance,
                   .firstInstance = 0,
                   .instanceCount = 0};
-        const int level = ChooseLod(lods, screenHeight, pipeline.lodBias);
+        const float clarity = Clarity(view, *material, distance - sphere.radius);
+        const int level = ChooseLod(lods, screenHeight, pipeline.lodBias, clarity);
         if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
             item.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
             if (batched)
@@ -399,7 +407,7 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
             else
                 push(item);
         }
-        const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias);
+        const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias, clarity);
         if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
             item.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
             if (batched)
@@ -426,10 +434,10 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
                 {instance.position + instance.rotation * (centre * instance.scale), radius * std::abs(instance.scale)},
                 *material, instance.parameters);
             const float distance = glm::distance(eye, sphere.center);
-            const int level =
-                isInView(sphere, distance)
-                    ? ChooseLod(lods, ScreenHeight(sphere, distance, camera.FieldOfView()), pipeline.lodBias)
-                    : -1;
+            const int level = isInView(sphere, distance)
+                                  ? ChooseLod(lods, ScreenHeight(sphere, distance, camera.FieldOfView()),
+                                              pipeline.lodBias, Clarity(view, *material, distance - sphere.radius))
+                                  : -1;
             _placed.push_back({level, sphere.center});
         }
         // One draw a level, of the instances that chose it.

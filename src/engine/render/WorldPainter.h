@@ -73,9 +73,15 @@ private:
     struct View {
         Frustum frustum;
         float farthest;
+        /// The water's absorption and fog, per metre.
+        Vec3 fading;
         /// Null for no shadows.
         const Frustum* sunFrustum;
     };
+
+    /// The share of the detail of a thing of that material whose nearest part is `nearest` metres away that shows
+    /// through the water.
+    static float Clarity(const View& view, const Material& material, float nearest);
 
     /// An instance of an `InstancedRenderer`: its level of detail, -1 where it is not drawn, and its middle.
     struct Placed {

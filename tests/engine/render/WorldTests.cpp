@@ -36,6 +36,29 @@ TEST(Culling, ALevelIsChosenByTheScreenHeightItNeedsTimesTheBias) {
         EXPECT_EQ(ChooseLod(lods, ScreenHeight({.radius = 1}, 0.5f, fieldOfView), 5), 0) << fieldOfView;
 }
 
+TEST(Culling, FogTakesDetailOffWhatItFadesButHidesNothing) {
+    const std::vector<MeshRenderer::Lod> lods{{nullptr, 0.3f}, {nullptr, 0.1f}, {nullptr, 0.02f}};
+    struct Case {
+        float screenHeight;
+        float clarity;
+        int level;
+    };
+    for (const auto [screenHeight, clarity, level] :
+         {Case{0.5f, 1, 0}, Case{0.5f, 0.5f, 1}, Case{0.5f, 0.1f, 2}, Case{0.5f, 0, 2}, Case{0.05f, 0, 2},
+          Case{0.01f, 1, -1}, Case{0.01f, 0, -1}})
+        EXPECT_EQ(ChooseLod(lods, screenHeight, 1, clarity), level) << screenHeight << " at clarity " << clarity;
+
+    // The clearest channel sets it, as in the shader: 1 at the eye, 0 at the farthest that is drawn and beyond.
+    const Vec3 fading{0.5f, 0.02f, 0.04f};
+    EXPECT_FLOAT_EQ(Clarity(fading, 100, 0), 1);
+    EXPECT_NEAR(Clarity(fading, 100, 50), (std::exp(-1.0f) - std::exp(-2.0f)) / (1 - std::exp(-2.0f)), 1e-6f);
+    EXPECT_FLOAT_EQ(Clarity(fading, 100, 100), 0);
+    EXPECT_FLOAT_EQ(Clarity(fading, 100, 300), 0);
+    // Nearer than nothing, as the near side of a sphere that holds the eye is; and clear water fades nothing.
+    EXPECT_FLOAT_EQ(Clarity(fading, 100, -5), 1);
+    EXPECT_FLOAT_EQ(Clarity(Vec3(0), INFINITY, 1000), 1);
+}
+
 TEST(Culling, ASphereIsKeptWhenAnyOfItMayBeInView) {
     // Looking along +z from the origin with 90° each way, from 1 m to 100 m.
     const Frustum frustum(glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 1.0f, 100.0f));
