@@ -223,7 +223,7 @@ void FishSchool::Place() {
         const float slack = SYNC_SHARE * COLLIDER_RADIUS * fish.length;
         const Vec3 moved = fish.position - fish.synced;
         if (glm::dot(moved, moved) > slack * slack) {
-            fish.collider->SyncTransform();
+            fish.collider->SyncTransform(fish.position, facing);
             fish.synced = fish.position;
         }
         _renderers[static_cast<std::size_t>(fish.kind)]->Instances().push_back(

@@ -58,6 +58,15 @@ void Collider::SyncTransform() {
     }
 }
 
+void Collider::SyncTransform(Vec3 worldPosition, Quat worldRotation) {
+    if (!_shape || !_shape->own || _shape->body) {
+        SyncTransform();
+        return;
+    }
+    Physics::Current().Internal().PlaceOwn(*_shape,
+                                           _shape->CenterPose(worldPosition, worldRotation, _shape->builtScale));
+}
+
 void Collider::OnCreate() {
     _shape = MakeShape();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 #include <memory>
 
@@ -30,6 +31,9 @@ public:
     /// Moves a static collider to where its object is now, at its scale now. On a body, it takes the collider's
     /// place on the body anew.
     void SyncTransform();
+    /// The same for a static collider whose object's world pose the caller has at hand, which spares working it out
+    /// through the parents. The object's world scale must be the one it had at the last sync or enabling.
+    void SyncTransform(Vec3 worldPosition, Quat worldRotation);
 
     struct Shape;
     Shape& Internal() const { return *_shape; }

@@ -20,9 +20,7 @@ std::unique_ptr<btCollisionObject> MakeOwn(Collider& collider) {
 /// The pose of the collider's centre in the world.
 btTransform CenterPose(const Collider& collider, Vec3 scale) {
     const Transform& transform = collider.Transform();
-    const Quat rotation = transform.Rotation();
-    const Vec3 center = transform.Position() + rotation * (collider.Internal().center * scale);
-    return btTransform(ToBullet(rotation), ToBullet(center));
+    return collider.Internal().CenterPose(transform.Position(), transform.Rotation(), scale);
 }
 
 btTransform CenterPose(const Collider& collider) {

@@ -97,6 +97,10 @@ struct Collider::Shape {
 
     /// Makes the Bullet shape at this world scale.
     void Build(Vec3 scale);
+    /// Where its centre lies for an object at that world pose and scale.
+    btTransform CenterPose(Vec3 position, Quat rotation, Vec3 scale) const {
+        return btTransform(ToBullet(rotation), ToBullet(position + rotation * (center * scale)));
+    }
     btTransform WorldTransform() const { return carrier->getWorldTransform() * local; }
 };
 

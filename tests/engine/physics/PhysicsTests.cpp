@@ -272,6 +272,27 @@ TEST_F(PhysicsTest, ALoneTriggerIsFoundWhereItWasLastPutAndBoundsFindCandidates)
     EXPECT_THAT(candidates({4, -1, 7}, {6, 1, 9}, ALL), ElementsAre("fish"));
 }
 
+TEST_F(PhysicsTest, AStaticColliderTakesTheWorldPoseThatItsCallerGives) {
+    const Quat right = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0));
+    for (const bool isTrigger : {true, false}) {
+        Object& fish = NewObject("fish");
+        fish.Transform().SetLocalScale(Vec3(2));
+        // Its centre lies 2 m ahead of the object, and its radius is 0.5 m.
+        auto& sphere = fish.Add<SphereCollider>(Vec3(0, 0, 1), 0.25f);
+        sphere.SetTrigger(isTrigger);
+        Step();
+        ASSERT_THAT(Overlapping({0, 0, 2}, 0.1f), ElementsAre("fish"));
+
+        // The object stays where it is, so that only the pose given can move the shape.
+        sphere.SyncTransform({5, 0, 0}, right);
+        EXPECT_THAT(Overlapping({0, 0, 2}, 0.1f), IsEmpty()) << isTrigger;
+        EXPECT_THAT(Overlapping({6.6f, 0, 0}, 0.05f), ElementsAre("fish")) << isTrigger << ": ahead, turned and scaled";
+        EXPECT_THAT(Overlapping({6.4f, 0, 0}, 0.05f), IsEmpty()) << isTrigger;
+        fish.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, APartMovesWithItsBodyAndATriggerPushesNothing) {
     Box({0, 0, 0}, {10, 1, 10});
     Rigidbody& body = Ball({0, 3, 0}, {.freezeRotation = true});
