@@ -80,6 +80,10 @@ private:
     }
     static constexpr unsigned Bit(FrameHook hook) { return 1u << static_cast<unsigned>(hook); }
 
+    /// One address for each class, by which a search for a final class knows its components without a cast.
+    template <class T>
+    static constexpr char CLASS_MARK = 0;
+
     void Create();
     /// Calls `OnEnable` or `OnDisable` when the component has not yet been told of a change.
     void SyncActive();
@@ -89,6 +93,8 @@ private:
     HandleGroup _routines;
     int _executionOrder = EXECUTION_ORDER;
     unsigned _frameHooks = 0;
+    /// The `CLASS_MARK` of the class that it was made as.
+    const char* _class = nullptr;
     Phase _phase = Phase::Building;
     bool _isEnabled = true;
     bool _wasToldActive = false;

@@ -49,11 +49,13 @@ Object* Object::FindByName(std::string_view name) {
     return nullptr;
 }
 
-Component& Object::Attach(std::unique_ptr<Component> component, int executionOrder, unsigned frameHooks) {
+Component& Object::Attach(std::unique_ptr<Component> component, int executionOrder, unsigned frameHooks,
+                          const char* componentClass) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._object = this;
     attached._executionOrder = executionOrder;
     attached._frameHooks = frameHooks;
+    attached._class = componentClass;
     if (_isInScene) {
         attached.Create();
         attached.SyncActive();

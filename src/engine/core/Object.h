@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -55,8 +56,8 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(
-            Attach(std::make_unique<T>(std::forward<Args>(args)...), T::EXECUTION_ORDER, Component::FrameHooksOf<T>()));
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), T::EXECUTION_ORDER,
+                                      Component::FrameHooksOf<T>(), &Component::CLASS_MARK<T>));
     }
 
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
@@ -65,7 +66,7 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : _components)
-            if (T* found = dynamic_cast<T*>(component.get()))
+            if (T* found = As<T>(*component))
                 return found;
         return nullptr;
     }
@@ -100,16 +101,29 @@ private:
 
     explicit Object(std::string name) : _name(std::move(name)) {}
 
+    /// The component as a `T`, or null.
+    template <class T>
+    static T* As(Component& component) {
+        // Nothing derives from a final class, so only a component made as one is one. That spares a cast to the
+        // searches of every frame, as the layout's for each rectangle.
+        if constexpr (std::is_final_v<T> && std::derived_from<T, Component>)
+            return component._class == &Component::CLASS_MARK<std::remove_cv_t<T>> ? static_cast<T*>(&component)
+                                                                                   : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
+
     template <class T>
     void Collect(std::vector<T*>& all) const {
         for (const auto& component : _components)
-            if (T* found = dynamic_cast<T*>(component.get()))
+            if (T* found = As<T>(*component))
                 all.push_back(found);
         for (const auto& child : _children)
             child->Collect(all);
     }
 
-    Component& Attach(std::unique_ptr<Component> component, int executionOrder, unsigned frameHooks);
+    Component& Attach(std::unique_ptr<Component> component, int executionOrder, unsigned frameHooks,
+                      const char* componentClass);
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

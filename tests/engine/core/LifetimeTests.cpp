@@ -268,6 +268,18 @@ TEST_F(Lifetime, APoolHandsOutReturnedInstancesThatStillExist) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(Lifetime, AComponentIsFoundAsItsOwnClassOrAsABase) {
+    Object& object = NewObject();
+    auto& first = object.Add<Witness<>>("first");
+    auto& later = object.Add<Witness<1>>("later");
+    const Object& seen = object;
+    EXPECT_EQ(seen.Find<Witness<1>>(), &later);
+    EXPECT_EQ(seen.Find<const Witness<>>(), &first);
+    EXPECT_EQ(seen.Find<Component>(), &first);
+    EXPECT_EQ(seen.Find<Witness<2>>(), nullptr);
+    EXPECT_THAT(seen.FindAll<const Witness<1>>(), ElementsAre(&later));
+}
+
 TEST_F(Lifetime, AChildIsPlacedInItsParentsSpace) {
     Transform& parent = NewObject().Transform();
     parent.SetLocalPosition({10, 0, 0});
