@@ -208,7 +208,7 @@ void FishSchool::Place() {
     const Vec3 min = RoamingMin();
     const Vec3 max = RoamingMax();
     // The fish are the school's children. How the school's transform maps the world into its own space, worked out
-    // once rather than through every parent for every fish.
+    // once for them all.
     const Engine::Transform& school = Transform();
     const Quat intoSchool = glm::conjugate(school.Rotation());
     const Vec3 origin = school.ToLocal(Vec3(0));

@@ -66,6 +66,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, int executionOrd
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
+    adopted._transform.MarkStale();
     if (_isInScene)
         adopted.JoinScene();
     return adopted;
@@ -76,6 +77,7 @@ std::unique_ptr<Object> Object::Detach() {
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
     std::unique_ptr<Object> self = std::move(*place);
     siblings.erase(place);
+    _transform.MarkStale();
     return self;
 }
 

@@ -6,38 +6,61 @@
 
 namespace Engine {
 
-Vec3 Transform::Position() const {
-    return Parent() ? Parent()->ToWorld(_localPosition) : _localPosition;
-}
-
 void Transform::SetPosition(Vec3 position) {
-    _localPosition = Parent() ? Parent()->ToLocal(position) : position;
-}
-
-Quat Transform::Rotation() const {
-    return Parent() ? Parent()->Rotation() * _localRotation : _localRotation;
+    SetLocalPosition(Parent() ? Parent()->ToLocal(position) : position);
 }
 
 void Transform::SetRotation(Quat rotation) {
-    _localRotation = Parent() ? glm::conjugate(Parent()->Rotation()) * rotation : rotation;
-}
-
-Vec3 Transform::Scale() const {
-    return Parent() ? Parent()->Scale() * _localScale : _localScale;
-}
-
-Vec3 Transform::ToWorld(Vec3 localPoint) const {
-    const Vec3 inParent = _localPosition + _localRotation * (localPoint * _localScale);
-    return Parent() ? Parent()->ToWorld(inParent) : inParent;
+    SetLocalRotation(Parent() ? glm::conjugate(Parent()->Rotation()) * rotation : rotation);
 }
 
 Vec3 Transform::ToLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = Parent() ? Parent()->ToLocal(worldPoint) : worldPoint;
-    return glm::conjugate(_localRotation) * (inParent - _localPosition) / _localScale;
+    return ToLocalMatrix() * (worldPoint - World().position);
 }
 
 const Transform* Transform::Parent() const {
     return _object.Parent() ? &_object.Parent()->Transform() : nullptr;
+}
+
+const glm::mat3& Transform::ToLocalMatrix() const {
+    if (const Pose& world = World(); !world.hasToLocal) {
+        // The local steps undone in reverse order: the turn, then the scale, after the parent's. Scaling after the
+        // turn divides each row by its axis's scale.
+        glm::mat3 undo = glm::mat3_cast(glm::conjugate(_localRotation));
+        for (int column = 0; column < 3; ++column)
+            undo[column] /= _localScale;
+        const Transform* parent = Parent();
+        _world.toLocal = parent ? undo * parent->ToLocalMatrix() : undo;
+        _world.hasToLocal = true;
+    }
+    return _world.toLocal;
+}
+
+void Transform::Refresh() const {
+    // The scale, then the turn: each column of the turn times its axis's scale.
+    glm::mat3 local = glm::mat3_cast(_localRotation);
+    for (int column = 0; column < 3; ++column)
+        local[column] *= _localScale[column];
+    if (const Transform* parent = Parent()) {
+        const Pose& above = parent->World();
+        _world.position = above.position + above.toWorld * _localPosition;
+        _world.rotation = above.rotation * _localRotation;
+        _world.scale = above.scale * _localScale;
+        _world.toWorld = above.toWorld * local;
+    } else {
+        _world.position = _localPosition;
+        _world.rotation = _localRotation;
+        _world.scale = _localScale;
+        _world.toWorld = local;
+    }
+    _world.hasToLocal = false;
+    _isStale = false;
+}
+
+void Transform::MarkTreeStale() {
+    _isStale = true;
+    for (const auto& child : _object.Children())
+        child->Transform().MarkStale();
 }
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #include "engine/core/ObjectPool.h"
 #include "support/GameTest.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
 
 namespace Engine {
 namespace {
@@ -293,6 +295,95 @@ TEST_F(Lifetime, AChildIsPlacedInItsParentsSpace) {
     EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(2, 0, 0)), 1e-5f);
     child.SetRotation({1, 0, 0, 0});
     EXPECT_LT(glm::distance(child.Forward(), Vec3(0, 0, 1)), 1e-5f);
+}
+
+/// Where `object` puts a point of its own space, worked out from the local values alone.
+glm::mat4 PlacementOf(const Object& object) {
+    const Transform& transform = object.Transform();
+    const glm::mat4 own =
+        glm::scale(glm::translate(glm::mat4(1), transform.LocalPosition()) * glm::mat4_cast(transform.LocalRotation()),
+                   transform.LocalScale());
+    return object.Parent() ? PlacementOf(*object.Parent()) * own : own;
+}
+
+Quat RotationOf(const Object& object) {
+    const Quat own = object.Transform().LocalRotation();
+    return object.Parent() ? RotationOf(*object.Parent()) * own : own;
+}
+
+/// Checks every world value of `transform` against its local values and those above it.
+void ExpectPlaced(const Transform& transform, const std::string& when) {
+    const glm::mat4 placement = PlacementOf(transform.Object());
+    const Vec3 point(0.5f, -2, 1.5f);
+    const auto at = [](const glm::mat4& matrix, Vec3 local) { return Vec3(matrix * glm::vec4(local, 1)); };
+    EXPECT_LT(glm::distance(transform.Position(), Vec3(placement[3])), 1e-4f) << when;
+    EXPECT_LT(glm::distance(transform.ToWorld(point), at(placement, point)), 1e-4f) << when;
+    EXPECT_LT(glm::distance(transform.ToLocal(point), at(glm::inverse(placement), point)), 1e-4f) << when;
+    EXPECT_LT(glm::distance(transform.ToLocal(transform.ToWorld(point)), point), 1e-4f) << when;
+    EXPECT_GT(std::abs(glm::dot(transform.Rotation(), RotationOf(transform.Object()))), 1 - 1e-5f) << when;
+    Vec3 scale = transform.LocalScale();
+    for (const Object* above = transform.Object().Parent(); above; above = above->Parent())
+        scale *= above->Transform().LocalScale();
+    EXPECT_LT(glm::distance(transform.Scale(), scale), 1e-5f) << when;
+}
+
+TEST_F(Lifetime, AChildsWorldPlaceFollowsEveryChangeAboveIt) {
+    Transform& grandparent = NewObject().Transform();
+    Transform& parent = grandparent.Object().AddChild("parent").Transform();
+    Transform& child = parent.Object().AddChild("child").Transform();
+    parent.SetLocalPosition({1, 2, 3});
+    parent.SetLocalRotation(glm::angleAxis(0.4f, Vec3(0, 0, 1)));
+    child.SetLocalPosition({0, -1, 4});
+    child.SetLocalScale({1, 2, 0.5f});
+
+    const Quat tilt = glm::angleAxis(0.7f, glm::normalize(Vec3(1, 1, 0)));
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"the grandparent moves", [&] { grandparent.SetLocalPosition(Vec3(-3, 2, 7)); }},
+        {"the grandparent turns", [&] { grandparent.SetLocalRotation(tilt); }},
+        {"the grandparent grows unevenly", [&] { grandparent.SetLocalScale(Vec3(2, 0.5f, 3)); }},
+        {"the parent is put somewhere", [&] { parent.SetPosition(Vec3(4, -1, 2)); }},
+        {"the parent is turned", [&] { parent.SetRotation(glm::conjugate(tilt)); }},
+        {"the parent shrinks", [&] { parent.SetLocalScale(Vec3(0.25f)); }},
+        {"the child turns", [&] { child.SetLocalRotation(tilt); }},
+        {"the child is put somewhere", [&] { child.SetPosition(Vec3(-5, 0, 1)); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        ExpectPlaced(child, "before " + change);
+        apply();
+        ExpectPlaced(child, "after " + change);
+        ExpectPlaced(parent, "after " + change);
+    }
+    EXPECT_LT(glm::distance(child.Position(), Vec3(-5, 0, 1)), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(parent.Rotation(), glm::conjugate(tilt))), 1 - 1e-5f);
+}
+
+TEST_F(Lifetime, AnObjectKeepsItsLocalPlaceUnderANewParent) {
+    Transform& from = NewObject("from").Transform();
+    from.SetLocalPosition({5, 0, 0});
+    Transform& to = NewObject("to").Transform();
+    to.SetLocalPosition({0, 0, -8});
+    to.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
+    to.SetLocalScale(Vec3(2));
+    Transform& child = from.Object().AddChild("child").Transform();
+    child.SetLocalPosition({1, 2, 3});
+    Transform& grandchild = child.Object().AddChild("grandchild").Transform();
+    grandchild.SetLocalPosition({0, 1, 0});
+    ExpectPlaced(grandchild, "under the first parent");
+
+    child.Object().SetParent(to.Object());
+    ExpectPlaced(grandchild, "under the second parent");
+    EXPECT_LT(glm::distance(grandchild.Position(), Vec3(2, -6, -2)), 1e-4f);
+
+    // A builder works before the tree has a parent, so what it reads of the world is relative to the tree's root.
+    const Object& built = Template("Tree", [](Object& root) {
+                              root.Transform().SetLocalPosition({0, 0, 1});
+                              Transform& leaf = root.AddChild("leaf").Transform();
+                              leaf.SetPosition(root.Transform().ToWorld({1, 0, 0}));
+                              EXPECT_LT(glm::distance(leaf.Position(), Vec3(1, 0, 1)), 1e-5f);
+                          }).Instantiate(to.Object());
+    const Transform& leaf = built.Children()[0]->Transform();
+    ExpectPlaced(leaf, "once the tree is under a parent");
+    EXPECT_LT(glm::distance(leaf.Position(), Vec3(2, -2, -8)), 1e-4f);
 }
 
 } // namespace
