@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
 
 namespace Engine {
 
@@ -15,25 +16,12 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Vec3 Transform::ToLocal(Vec3 worldPoint) const {
-    return ToLocalMatrix() * (worldPoint - World().position);
+    const Pose& world = World();
+    return glm::inverse(world.toWorld) * (worldPoint - world.position);
 }
 
 const Transform* Transform::Parent() const {
     return _object.Parent() ? &_object.Parent()->Transform() : nullptr;
-}
-
-const glm::mat3& Transform::ToLocalMatrix() const {
-    if (const Pose& world = World(); !world.hasToLocal) {
-        // The local steps undone in reverse order: the turn, then the scale, after the parent's. Scaling after the
-        // turn divides each row by its axis's scale.
-        glm::mat3 undo = glm::mat3_cast(glm::conjugate(_localRotation));
-        for (int column = 0; column < 3; ++column)
-            undo[column] /= _localScale;
-        const Transform* parent = Parent();
-        _world.toLocal = parent ? undo * parent->ToLocalMatrix() : undo;
-        _world.hasToLocal = true;
-    }
-    return _world.toLocal;
 }
 
 void Transform::Refresh() const {
@@ -53,7 +41,6 @@ void Transform::Refresh() const {
         _world.scale = _localScale;
         _world.toWorld = local;
     }
-    _world.hasToLocal = false;
     _isStale = false;
 }
 

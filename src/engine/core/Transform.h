@@ -71,9 +71,6 @@ private:
         Vec3 scale{1};
         /// Turns and scales a point of the local space as the transforms down to this one do.
         glm::mat3 toWorld{1};
-        /// Its inverse, worked out when first asked for.
-        glm::mat3 toLocal{1};
-        bool hasToLocal = false;
     };
 
     const Transform* Parent() const;
@@ -83,7 +80,6 @@ private:
         return _world;
     }
     void Refresh() const;
-    const glm::mat3& ToLocalMatrix() const;
     void MarkTreeStale();
 
     Engine::Object& _object;
