@@ -17,17 +17,21 @@ namespace {
 using namespace Engine;
 using testing::Lt;
 
-TEST(Culling, ALevelIsChosenByTheScreenHeightItNeedsTimesTheBias) {
+TEST(Culling, ALevelIsChosenByTheScreenHeightItNeedsTimesTheBiasOfWhatTheFogLeaves) {
     const std::vector<MeshRenderer::Lod> lods{{nullptr, 0.3f}, {nullptr, 0.1f}, {nullptr, 0.02f}};
     struct Case {
         float screenHeight;
         float lodBias;
         int level;
+        float clarity = 1;
     };
-    for (const auto [screenHeight, lodBias, level] :
+    // Fog takes detail off what it fades, but hides nothing that its size would show.
+    for (const auto [screenHeight, lodBias, level, clarity] :
          {Case{0.5f, 1, 0}, Case{0.3f, 1, 0}, Case{0.2f, 1, 1}, Case{0.05f, 1, 2}, Case{0.01f, 1, -1}, Case{0.5f, 2, 1},
-          Case{0.05f, 2, 2}, Case{0.03f, 2, -1}, Case{0.25f, 0.5f, 0}})
-        EXPECT_EQ(ChooseLod(lods, screenHeight, lodBias), level) << screenHeight << " at bias " << lodBias;
+          Case{0.05f, 2, 2}, Case{0.03f, 2, -1}, Case{0.25f, 0.5f, 0}, Case{0.5f, 1, 1, 0.5f}, Case{0.5f, 1, 2, 0.1f},
+          Case{0.5f, 1, 2, 0}, Case{0.05f, 1, 2, 0}, Case{0.01f, 1, -1, 0}})
+        EXPECT_EQ(ChooseLod(lods, screenHeight, lodBias, clarity), level)
+            << screenHeight << " at bias " << lodBias << " and clarity " << clarity;
 
     // A sphere of radius 1 at 10 m under a field of 90° spans a tenth of the screen's height.
     EXPECT_NEAR(ScreenHeight({.radius = 1}, 10, 90), 0.1f, 1e-5f);
@@ -36,18 +40,7 @@ TEST(Culling, ALevelIsChosenByTheScreenHeightItNeedsTimesTheBias) {
         EXPECT_EQ(ChooseLod(lods, ScreenHeight({.radius = 1}, 0.5f, fieldOfView), 5), 0) << fieldOfView;
 }
 
-TEST(Culling, FogTakesDetailOffWhatItFadesButHidesNothing) {
-    const std::vector<MeshRenderer::Lod> lods{{nullptr, 0.3f}, {nullptr, 0.1f}, {nullptr, 0.02f}};
-    struct Case {
-        float screenHeight;
-        float clarity;
-        int level;
-    };
-    for (const auto [screenHeight, clarity, level] :
-         {Case{0.5f, 1, 0}, Case{0.5f, 0.5f, 1}, Case{0.5f, 0.1f, 2}, Case{0.5f, 0, 2}, Case{0.05f, 0, 2},
-          Case{0.01f, 1, -1}, Case{0.01f, 0, -1}})
-        EXPECT_EQ(ChooseLod(lods, screenHeight, 1, clarity), level) << screenHeight << " at clarity " << clarity;
-
+TEST(Culling, TheWaterLeavesAThingTheShareOfItsContrastThatTheShaderDoes) {
     // The clearest channel sets it, as in the shader: 1 at the eye, 0 at the farthest that is drawn and beyond.
     const Vec3 fading{0.5f, 0.02f, 0.04f};
     EXPECT_FLOAT_EQ(Clarity(fading, 100, 0), 1);
