@@ -248,22 +248,32 @@ vec3 SurfaceLight(vec2 p, vec3 direction, float distance, bool rippled) {
     return light + sunColor.rgb * sun * window * (0.8 + 0.6 * waves * detail);
 }
 
-// The light that comes from a direction through the water, the same for the backdrop and for fog: bright turquoise
-// above, deep blue below, and looking up, the surface.
-vec3 Water(vec3 direction, bool rippled) {
-    float up = direction.y;
-    float height = clamp(up * 0.5 + 0.5, 0.0, 1.0);
+// The light of the open water from a direction: bright turquoise above, deep blue below.
+vec3 OpenWater(vec3 direction) {
+    float height = clamp(direction.y * 0.5 + 0.5, 0.0, 1.0);
     // smoothstep(0, 1, pow(height, 1.2)) within 0.002, without the power.
     float rise = height * height * (1.021527 + height * (2.858612 + height * (-3.830603 + height * 0.952105)));
     vec3 color = mix(deepColor.rgb, shallowColor.rgb * 0.62, rise);
     float toSun = max(dot(direction, -sunDirection.xyz), 0.0);
     toSun *= toSun;
-    color += sunColor.rgb * shallowColor.rgb * (0.2 * toSun * toSun);
+    return color + sunColor.rgb * shallowColor.rgb * (0.2 * toSun * toSun);
+}
+
+// How much of the light from a direction that looks up is the surface's.
+float SurfaceShare(vec3 direction) {
+    return smoothstep(0.3, 0.6, direction.y);
+}
+
+// The light that comes from a direction through the water, the same for the backdrop and for fog: the open water,
+// and looking up, the surface.
+vec3 Water(vec3 direction, bool rippled) {
+    vec3 color = OpenWater(direction);
+    float up = direction.y;
     float depth = SurfaceY() - cameraPosition.y;
     if (up > 0.3 && depth > 0.0) {
         float distance = depth / up;
         vec2 onSurface = cameraPosition.xz + direction.xz * distance;
-        color = mix(color, SurfaceLight(onSurface, direction, distance, rippled), smoothstep(0.3, 0.6, up));
+        color = mix(color, SurfaceLight(onSurface, direction, distance, rippled), SurfaceShare(direction));
     }
     return color;
 }
@@ -347,7 +357,10 @@ void main() {
     vec3 direction = toPoint / max(distance, 1e-4);
     vec3 through = Transmission(distance);
     vec3 light = SurfaceLight(worldPosition.xz, direction, distance, true);
-    result = Output(light * through + Water(direction, true) * (1.0 - through), Base().a);
+    // What the fog melts it into is the water's light from the same direction, which is this same point's light:
+    // worked out once, rather than again by Water.
+    vec3 water = mix(OpenWater(direction), light, SurfaceShare(direction));
+    result = Output(light * through + water * (1.0 - through), Base().a);
 #else
     vec4 base = Base();
     vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
