@@ -25,9 +25,10 @@ const Pipeline& Low() {
 const Pipeline& Middle() {
     static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
         .name = "Middle",
-        .renderScale = 0.8f,
+        // Its edges are not softened, which would cost a software renderer about a fifth of the frame: at three
+        // quarters of the screen's size, their steps are small.
+        .renderScale = 0.75f,
         .multisampling = 1,
-        .smoothEdges = true,
         .shadowResolution = 512,
         .softShadows = false,
         .causticLayers = 2,

@@ -40,7 +40,7 @@ TEST_F(GameTest, EachQualityLevelPutsItsOwnPipelineInForceAndLowerOnesCostLess) 
         EXPECT_NE(cheap, dear);
     }
     EXPECT_FALSE(Quality::Low()->lightShafts);
-    EXPECT_TRUE(Quality::Middle()->smoothEdges || Quality::Middle()->multisampling > 1);
+    EXPECT_TRUE(Quality::High()->smoothEdges || Quality::High()->multisampling > 1);
 }
 
 } // namespace
