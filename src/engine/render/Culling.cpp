@@ -24,8 +24,15 @@ Frustum::Frustum(const glm::mat4& viewProjection) {
 }
 
 bool Frustum::Overlaps(const Sphere& sphere) const {
-    return std::ranges::all_of(
-        _planes, [&](const Vec4& plane) { return glm::dot(Vec3(plane), sphere.center) + plane.w >= -sphere.radius; });
+    return Overlaps(sphere, Vec3(0));
+}
+
+bool Frustum::Overlaps(const Sphere& sphere, Vec3 sweep) const {
+    // Out of view only when both ends are beyond the same plane.
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        const float start = glm::dot(Vec3(plane), sphere.center) + plane.w;
+        return std::max(start, start + glm::dot(Vec3(plane), sweep)) >= -sphere.radius;
+    });
 }
 
 float ScreenHeight(const Sphere& sphere, float distance, float fieldOfView) {

@@ -25,6 +25,8 @@ public:
 
     /// Whether any of it may be in view; may say so of a sphere just outside a corner.
     bool Overlaps(const Sphere& sphere) const;
+    /// Whether any of the sphere swept along `sweep`, from where it is to `sweep` beyond, may be in view.
+    bool Overlaps(const Sphere& sphere, Vec3 sweep) const;
 
 private:
     /// Each keeps its inside where dot(xyz, point) + w >= 0, with xyz of unit length.

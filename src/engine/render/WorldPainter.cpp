@@ -22,6 +22,9 @@ namespace {
 constexpr GLuint FRAME_BINDING = 0;
 constexpr int PICTURE_UNIT = 0;
 constexpr int SHADOW_UNIT = 1;
+/// Half the side of the square of the ground that the sun's shadow map covers, in metres; along the light, it reaches
+/// three times as far toward the sun and twice as far away from it.
+constexpr float SHADOW_REACH = 22;
 /// A soft shadow shows only an outline, which a lighter level draws as well: casters pick their level as if this much
 /// of their height were on the screen.
 constexpr float SHADOW_DETAIL = 0.3f;
@@ -179,15 +182,15 @@ WorldPainter::Shader& WorldPainter::ShaderFor(int variant) {
 glm::mat4 WorldPainter::SunMatrix(const Camera& camera, Vec3 sunDirection) const {
     // A square of the ground around the part of the view where shadows are big enough to see, kept on whole texels
     // so that its edges do not crawl as the camera moves.
-    constexpr float REACH = 22;
     const Transform& eye = camera.Object().Transform();
     const Vec3 up = std::abs(sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
     const glm::mat4 look = glm::lookAtLH(Vec3(0), sunDirection, up);
-    Vec3 centre = Vec3(look * Vec4(eye.Position() + eye.Forward() * (REACH * 0.7f), 1));
-    const float texel = 2 * REACH / static_cast<float>(_shadowResolution);
+    Vec3 centre = Vec3(look * Vec4(eye.Position() + eye.Forward() * (SHADOW_REACH * 0.7f), 1));
+    const float texel = 2 * SHADOW_REACH / static_cast<float>(_shadowResolution);
     centre = Vec3(glm::floor(Vec2(centre) / texel) * texel, centre.z);
-    const glm::mat4 projection = glm::orthoLH_NO(centre.x - REACH, centre.x + REACH, centre.y - REACH, centre.y + REACH,
-                                                 centre.z - 3 * REACH, centre.z + 2 * REACH);
+    const glm::mat4 projection =
+        glm::orthoLH_NO(centre.x - SHADOW_REACH, centre.x + SHADOW_REACH, centre.y - SHADOW_REACH,
+                        centre.y + SHADOW_REACH, centre.z - 3 * SHADOW_REACH, centre.z + 2 * SHADOW_REACH);
     return projection * look;
 }
 
@@ -244,7 +247,8 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     const View view{.frustum = Frustum(viewProjection),
                     .farthest = std::min(camera.FarPlane(), VisibleDistance(water.absorption, water.fogDensity)),
                     .fading = fading,
-                    .sunFrustum = shadows ? &sunFrustum : nullptr};
+                    .sunFrustum = shadows ? &sunFrustum : nullptr,
+                    .shadowReach = sunDirection * (5 * SHADOW_REACH)};
     const float seconds = static_cast<float>(std::fmod(Time::Now(), 100'000.0));
     // From clip space to the map's texture coordinates and depth.
     const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1), Vec3(0.5f)), Vec3(0.5f));
@@ -375,7 +379,9 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
             Moving(BoundingSphere(lods.front().mesh->Bounds(), model), *material, renderer->Parameters());
         const float distance = glm::distance(eye, sphere.center);
         const bool inView = isInView(sphere, distance);
-        const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere);
+        // A caster counts where its shadow may fall on something in view, which lies along the sunlight from it.
+        const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere) &&
+                           view.frustum.Overlaps(sphere, view.shadowReach);
         if (!inView && !casts)
             continue;
         const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());

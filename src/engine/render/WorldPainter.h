@@ -77,6 +77,8 @@ private:
         Vec3 fading;
         /// Null for no shadows.
         const Frustum* sunFrustum;
+        /// The farthest along the sunlight that a caster's shadow may fall.
+        Vec3 shadowReach;
     };
 
     /// The share of the detail of a thing of that material whose nearest part is `nearest` metres away that shows

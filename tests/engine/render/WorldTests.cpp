@@ -66,6 +66,18 @@ TEST(Culling, ASphereIsKeptWhenAnyOfItMayBeInView) {
           Case{{0, 0, 102}, 1, false}, Case{{0, 0, 100.5f}, 1, true}})
         EXPECT_EQ(frustum.Overlaps({centre, radius}), seen) << centre.x << " " << centre.y << " " << centre.z;
 
+    // Swept: in view where any of the sweep is, out where all of it lies beyond one plane.
+    struct Swept {
+        Vec3 centre;
+        Vec3 sweep;
+        bool seen;
+    };
+    for (const auto [centre, sweep, seen] :
+         {Swept{{0, 20, 10}, {0, -20, 0}, true}, Swept{{0, 20, 10}, {0, 5, 0}, false},
+          Swept{{30, 5, 10}, {0, -40, 0}, false}, Swept{{30, 20, 30}, {-20, -20, 0}, true},
+          Swept{{0, 0, 10}, {0, 40, 0}, true}, Swept{{0, 0, -10}, {0, -5, -5}, false}})
+        EXPECT_EQ(frustum.Overlaps({centre, 1}, sweep), seen) << centre.x << " " << centre.y << " " << centre.z;
+
     const Sphere placed = BoundingSphere({.min = {-1, -1, -1}, .max = {1, 1, 1}},
                                          glm::scale(glm::translate(glm::mat4(1), Vec3(5, 0, 0)), Vec3(1, 3, 1)));
     EXPECT_EQ(placed.center, Vec3(5, 0, 0));
