@@ -285,6 +285,48 @@ TEST_F(Widgets, PicturesAreDrawnUprightFilledFromTheLeftMaskedAndFaded) {
         EXPECT_LT(glm::distance(picture.At(x, y), Rgb(color)), 0.02f) << x << ", " << y;
 }
 
+TEST_F(Widgets, PicturesThatNothingBetweenThemCoversAreDrawnTogetherAndTheLaterOnTopWhereTheyOverlap) {
+    const auto solid = [](std::uint32_t color) {
+        Bitmap picture = Bitmap::Blank({4, 4});
+        for (std::size_t pixel = 0; pixel < picture.pixels.size(); pixel += Bitmap::CHANNELS)
+            for (std::size_t channel = 0; channel < 4; ++channel)
+                picture.pixels[pixel + channel] =
+                    channel == 3 ? 255 : static_cast<std::uint8_t>(color >> (16 - 8 * channel));
+        return std::make_shared<Texture>(picture);
+    };
+    const auto red = solid(0xFF0000);
+    const auto blue = solid(0x0000FF);
+    Object& canvas = Stage::SceneRoot().AddChild("canvas");
+    MakeScreen(canvas);
+    canvas.Get<Canvas>().SetSortingOrder(Theme::SCREENS_SORTING_ORDER);
+    // The canvas's draws: the frame's with it, less the same frame's without.
+    const auto draws = [&] {
+        const int all = player.Draw().draws;
+        canvas.SetActive(false);
+        const int others = player.Draw().draws;
+        canvas.SetActive(true);
+        return all - others;
+    };
+    const auto square = [&](float left, const std::shared_ptr<Texture>& texture) {
+        AddRect(canvas, "square", Placement::At({0, 1}, Vec2(100), {left, 0})).Add<RawImage>().SetTexture(texture);
+    };
+    for (int i = 0; i < 4; ++i)
+        square(100.0f * static_cast<float>(i), i % 2 == 0 ? red : blue);
+    player.Step();
+    EXPECT_EQ(draws(), 2) << "One for the reds and one for the blues";
+
+    // Half over the last blue one, so drawn after it.
+    square(350, red);
+    player.Step();
+    EXPECT_EQ(draws(), 3);
+    player.Step();
+    const Bitmap picture = player.Shot();
+    const std::pair<int, std::uint32_t> expected[] = {
+        {50, 0xFF0000}, {150, 0x0000FF}, {325, 0x0000FF}, {375, 0xFF0000}, {425, 0xFF0000}};
+    for (const auto& [x, color] : expected)
+        EXPECT_LT(glm::distance(picture.At(x, 50), Rgb(color)), 0.02f) << x;
+}
+
 TEST_F(Widgets, ASlicedPictureLeavesOutItsMiddleWhenNothingShowsThere) {
     // Twelve pixels square with a border of four: a white frame one pixel wide, and the same with a white middle.
     const auto square = [](bool filled) {

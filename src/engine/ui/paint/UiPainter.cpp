@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstddef>
 
 namespace Engine {
@@ -61,10 +62,15 @@ void UiPainter::Paint(std::span<const Ref<Graphic>> graphics, const DrawContext&
     const Vec2 screenSize = Device::Current().Resolution().AsVec2();
     _glyphs.MakeRoom();
     _all.Clear();
-    _batches.clear();
+    _batchCount = 0;
     for (const Ref<Graphic>& graphic : graphics)
         if (graphic && graphic->IsActive())
             Add(*graphic, screenSize);
+    const std::span<Batch> batches = std::span(_batches).first(_batchCount);
+    for (Batch& batch : batches) {
+        batch.firstIndex = static_cast<int>(_all.indices.size());
+        _all.indices.insert(_all.indices.end(), batch.indices.begin(), batch.indices.end());
+    }
 
     glBindVertexArray(_vertexArray);
     Upload(GL_ARRAY_BUFFER, _vertexBuffer, _all.vertices);
@@ -72,13 +78,13 @@ void UiPainter::Paint(std::span<const Ref<Graphic>> graphics, const DrawContext&
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Batch& batch : _batches)
+    for (const Batch& batch : batches)
         Draw(batch, context.viewport, screenSize);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 
-    context.stats.draws += static_cast<int>(_batches.size());
+    context.stats.draws += static_cast<int>(batches.size());
     context.stats.triangles += static_cast<int>(_all.indices.size() / 3);
 }
 
@@ -97,19 +103,39 @@ void UiPainter::Add(Graphic& graphic, Vec2 screenSize) {
     if (_mesh.indices.empty())
         return;
 
-    const Material material{_mesh.texture, _mesh.isText, rect.Clip()};
-    if (_batches.empty() || _batches.back().material != material)
-        _batches.push_back({material, static_cast<int>(_all.indices.size()), 0});
-    _batches.back().indexCount += static_cast<int>(_mesh.indices.size());
-
-    for (const std::uint32_t index : _mesh.indices)
-        _all.indices.push_back(index + static_cast<std::uint32_t>(_all.vertices.size()));
+    const auto first = static_cast<std::uint32_t>(_all.vertices.size());
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const UiVertex& vertex : _mesh.vertices) {
         const float alpha = vertex.color.a * rect.Alpha();
-        _all.vertices.push_back({.position = rect.ToScreen(vertex.position) / screenSize * 2.0f - 1.0f,
+        const Vec2 onScreen = rect.ToScreen(vertex.position);
+        bounds = {glm::min(bounds.min, onScreen), glm::max(bounds.max, onScreen)};
+        _all.vertices.push_back({.position = onScreen / screenSize * 2.0f - 1.0f,
                                  .uv = vertex.uv,
                                  .color = {Vec3(vertex.color) * alpha, alpha}});
     }
+    Batch& batch = BatchFor({_mesh.texture, _mesh.isText, rect.Clip()}, bounds);
+    for (const std::uint32_t index : _mesh.indices)
+        batch.indices.push_back(index + first);
+}
+
+UiPainter::Batch& UiPainter::BatchFor(const Material& material, const Rect& bounds) {
+    for (std::size_t later = _batchCount; later-- > 0;) {
+        Batch& batch = _batches[later];
+        if (batch.material == material) {
+            batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+            return batch;
+        }
+        // Drawn over what came before it, so nothing may be drawn before it any more.
+        if (batch.bounds.Intersection(bounds).HasArea())
+            break;
+    }
+    if (_batchCount == _batches.size())
+        _batches.emplace_back();
+    Batch& batch = _batches[_batchCount++];
+    batch.material = material;
+    batch.bounds = bounds;
+    batch.indices.clear();
+    return batch;
 }
 
 void UiPainter::Draw(const Batch& batch, const Viewport& viewport, Vec2 screenSize) {
@@ -128,7 +154,7 @@ void UiPainter::Draw(const Batch& batch, const Viewport& viewport, Vec2 screenSi
     const glm::ivec2 from(glm::round(material.clip.min * scale));
     const glm::ivec2 to(glm::round(material.clip.max * scale));
     glScissor(viewport.x + from.x, viewport.y + from.y, to.x - from.x, to.y - from.y);
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 

@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-/// Draws graphics in order, with one call for each run of them that shares a texture and a clip.
+/// Draws graphics as though in order, with one call for each texture and clip that they share: a graphic joins an
+/// earlier call of its kind when nothing drawn since covers any of it.
 class UiPainter {
 public:
     UiPainter();
@@ -31,11 +32,17 @@ private:
 
     struct Batch {
         Material material;
+        /// On the screen, around all that it draws.
+        Rect bounds;
+        /// Kept from frame to frame for their capacity.
+        std::vector<std::uint32_t> indices;
         int firstIndex;
-        int indexCount;
     };
 
     void Add(Graphic& graphic, Vec2 screenSize);
+    /// The call that a graphic of that material and bounds joins: the latest of its kind, unless something drawn since
+    /// covers part of it; else a new one.
+    Batch& BatchFor(const Material& material, const Rect& bounds);
     void Draw(const Batch& batch, const Viewport& viewport, Vec2 screenSize);
 
     Program _plainProgram{"Shaders/ui", "PLAIN"};
@@ -50,6 +57,8 @@ private:
     UiMesh _mesh;
     UiMesh _all;
     std::vector<Batch> _batches;
+    /// How many of `_batches` this frame uses.
+    std::size_t _batchCount = 0;
 };
 
 } // namespace Engine
