@@ -55,6 +55,9 @@ constexpr Volume NEAR_BOX{{-2, 3, 6}, {2, 8, 13}};
 constexpr Volume MIDDLE_BOX{{-4.5f, 3, 13}, {4.5f, 11, 28}};
 constexpr Volume FAR_BOX{{-8, 5, 28}, {8, 15, 50}};
 constexpr Volume DEEP_FAR_BOX{{-8, 5, 28}, {8, 20, 50}};
+/// The ruins' giants swim down among the colonnades and the school, in a plaza wider than the view, so that a grown
+/// giant, whose turn is about as wide as the common far box, can swim a body length off from any point of its box.
+constexpr Volume RUINS_FAR_BOX{{-11, 6, 28}, {11, 17, 50}};
 
 /// What differs between areas.
 struct AreaPlan {
@@ -71,12 +74,12 @@ struct AreaPlan {
     void (*dress)(Scenery&, const SandField&);
 };
 
-/// Whether something tall may stand at a point of the floor: clear of the swimming boxes by `margin` and of the
-/// camera. Low things (under 2.5 m) may stand under the boxes.
-bool Clear(Vec2 at, float margin = 1.5f) {
+/// Whether something tall may stand at a point of the floor: clear of the swimming boxes, with `far` the area's far
+/// box, by `margin` and of the camera. Low things (under 2.5 m) may stand under the boxes.
+bool Clear(Vec2 at, float margin = 1.5f, const Volume& far = FAR_BOX) {
     if (glm::length(at) < 4 + margin)
         return false;
-    for (const Volume& box : {NEAR_BOX, MIDDLE_BOX, FAR_BOX})
+    for (const Volume& box : {NEAR_BOX, MIDDLE_BOX, far})
         if (at.x > box.min.x - margin && at.x < box.max.x + margin && at.y > box.min.z - margin &&
             at.y < box.max.z + margin)
             return false;
@@ -84,15 +87,15 @@ bool Clear(Vec2 at, float margin = 1.5f) {
 }
 
 /// A clear point at a random angle within `halfAngle` degrees of `heading` (degrees from +z toward +x), between the
-/// two distances from the camera.
+/// two distances from the camera, with `far` the area's far box.
 Vec2 Somewhere(Scatter& scatter, float nearest, float farthest, float margin = 1.5f, float heading = 0,
-               float halfAngle = 180) {
+               float halfAngle = 180, const Volume& far = FAR_BOX) {
     Vec2 at{0, -farthest};
     for (int attempt = 0; attempt < 40; ++attempt) {
         const float angle = glm::radians(heading + scatter.Range(-halfAngle, halfAngle));
         const float distance = glm::mix(nearest, farthest, std::sqrt(scatter.Range(0, 1)));
         at = {std::sin(angle) * distance, std::cos(angle) * distance};
-        if (Clear(at, margin))
+        if (Clear(at, margin, far))
             return at;
     }
     return at;
@@ -508,7 +511,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
     Paving(scenery, field, {-7, 8}, {7, 54}, 1.7f, "ruins");
     for (int i = 0; i < 8; ++i) {
         const float z = 10 + 6.5f * static_cast<float>(i);
-        const float x = z < 20 ? 7.5f : 17.0f;
+        const float x = z < 20 ? 7.5f : 21.0f;
         for (const float side : {-1.0f, 1.0f}) {
             const bool broken = Hash01(static_cast<std::uint32_t>(i), side > 0 ? 1u : 2u) < 0.35f;
             PlaceColumn(scenery, field, {side * (x + scatter.Range(-0.3f, 0.3f)), z},
@@ -564,7 +567,7 @@ void DressRuins(Scenery& scenery, const SandField& field) {
     PlaceArch(scenery, field, {-20, -20}, -40, {.seed = 5, .span = 6, .pierHeight = 5});
     // House walls, cut down to their lowest courses.
     for (int i = 0; i < 14; ++i) {
-        const Vec2 at = Somewhere(scatter, 12, 55, 3);
+        const Vec2 at = Somewhere(scatter, 12, 55, 3, 0, 180, RUINS_FAR_BOX);
         const Vec3 size{scatter.Range(4, 9), scatter.Range(1, 3.5f), 0.8f};
         Object& wall = scenery.Place(fmt::format("wall {}", i),
                                      CachedLods(fmt::format("wall {}", i % 5), {{0, 0.01f}},
@@ -576,13 +579,13 @@ void DressRuins(Scenery& scenery, const SandField& field) {
         Scenery::ObstacleBox(wall, Vec3(0), {6, 2, 0.8f});
     }
     for (int i = 0; i < 12; ++i) {
-        const Vec2 at = Somewhere(scatter, 8, 60, 3);
+        const Vec2 at = Somewhere(scatter, 8, 60, 3, 0, 180, RUINS_FAR_BOX);
         PlaceColumn(
             scenery, field, at,
             {.seed = 120 + static_cast<std::uint32_t>(i % 4), .height = scatter.Range(3, 9), .broken = i % 2 == 0});
     }
     for (int i = 0; i < 14; ++i) {
-        const Vec2 at = Somewhere(scatter, 6, 55, 0.5f);
+        const Vec2 at = Somewhere(scatter, 6, 55, 0.5f, 0, 180, RUINS_FAR_BOX);
         const std::uint32_t seed = 140 + static_cast<std::uint32_t>(i % 4);
         Object& pile =
             scenery.Place(fmt::format("rubble {}", i),
@@ -805,7 +808,7 @@ AreaPlan Plan(std::string_view name) {
                 .hidden = {Decoration::Deco3},
                 // Down among the colonnades and the school, with room for grown giants to pass above and below each
                 // other.
-                .farBox = {{-8, 6, 28}, {8, 17, 50}},
+                .farBox = RUINS_FAR_BOX,
                 .dress = DressRuins};
     if (name == "4")
         return {
