@@ -11,6 +11,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -26,6 +27,24 @@ void* BulletAllocate(std::size_t size) {
 
 void BulletFree(void* memory) {
     ::operator delete(memory);
+}
+
+/// More pairs than the fullest tank's bounds overlap in at once.
+constexpr int PAIRS_RESERVED = 1024;
+
+/// Grows the cache's arrays, which double whenever the pairs outnumber them, as far as that many pairs need, so that no
+/// step allocates for them: pairs of stand-in proxies are added and taken out again, and the arrays keep their size.
+void ReservePairs(btOverlappingPairCache& cache, btDispatcher& dispatcher, int count) {
+    std::vector<btBroadphaseProxy> proxies(static_cast<std::size_t>(count) + 1);
+    for (std::size_t i = 0; i < proxies.size(); ++i) {
+        proxies[i].m_uniqueId = static_cast<int>(i) + 1;
+        proxies[i].m_collisionFilterGroup = -1;
+        proxies[i].m_collisionFilterMask = -1;
+    }
+    for (std::size_t i = 1; i < proxies.size(); ++i)
+        cache.addOverlappingPair(&proxies[0], &proxies[i]);
+    for (std::size_t i = 1; i < proxies.size(); ++i)
+        cache.removeOverlappingPair(&proxies[0], &proxies[i], &dispatcher);
 }
 
 int LayerOf(const btCollisionObject& object) {
@@ -260,6 +279,7 @@ Physics::World::World() {
     broadphase.m_prediction = 0.1f;
     // One group for the solver, rather than an island at a time, whose lists would grow with the islands.
     world.getSimulationIslandManager()->setSplitIslands(false);
+    ReservePairs(*broadphase.getOverlappingPairCache(), dispatcher, PAIRS_RESERVED);
 }
 
 Physics::World::~World() = default;
