@@ -94,6 +94,21 @@ void SharkStateWander::UpdateDestinationPos() {
             if (HorizontalDistance(other, position) > HorizontalDistance(_destinationPos, position))
                 _destinationPos = other;
         }
+        if (far < 2 * length) {
+            // A giant: of the points well across its box, the one most ahead of it.
+            const Vec3 forward = view.Transform().Forward();
+            const auto ahead = [&](Vec3 point) {
+                const Engine::Vec2 to(point.x - position.x, point.z - position.z);
+                const float distance = glm::length(to);
+                return distance > 0 ? glm::dot(Engine::Vec2(forward.x, forward.z), to / distance) : -1.0f;
+            };
+            const float near = AHEAD_SHARE * far;
+            for (int attempt = 0; attempt < FAR_SIDE_ATTEMPTS; ++attempt) {
+                const Vec3 other = path.SampleNextTargetPoint(position, near);
+                if (HorizontalDistance(other, position) > near && ahead(other) > ahead(_destinationPos))
+                    _destinationPos = other;
+            }
+        }
         _destinationPos.y = CruisingHeight(position, _destinationPos, path);
     }
     _needDirectionValidation = false;

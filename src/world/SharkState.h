@@ -66,6 +66,10 @@ public:
     static constexpr float FAR_SIDE_SHARE = 0.9f;
     /// How often the path draws its tested points for a target that far off before the farthest point drawn is taken.
     static constexpr int FAR_SIDE_ATTEMPTS = 16;
+    /// Of the far side's distance: how near a giant's target may be when it lies more ahead of it. Then a giant sweeps
+    /// on round its box rather than turning back across it, within a body length of one spot, whenever sharks hold it
+    /// up and it takes a new target.
+    static constexpr float AHEAD_SHARE = 0.6f;
     /// The tightest turn at the shark's speed, as a radius in body lengths.
     static constexpr float TURN_RADIUS_LENGTHS = 0.5f;
     /// Metres per second, taken from the vertical speed on each step that the shark's top is above the surface.

@@ -154,7 +154,7 @@ TEST_F(Sharks, TurnNoTighterThanTheirBodyAllows) {
     }
 }
 
-TEST_F(Sharks, TakeTargetsOnTheFarSideOfABoxTooSmallForThemAndWithinTheCruisingSlope) {
+TEST_F(Sharks, TakeTargetsWellAcrossABoxTooSmallForThemMostlyAheadAndWithinTheCruisingSlope) {
     constexpr std::int64_t A_YEAR = 365 * 86'400;
     SharkView& shark = AddShark(SharkType::BlueShark, A_YEAR);
     // Three metres across: two lengths of this shark, 4 m, fit nowhere in it.
@@ -168,17 +168,24 @@ TEST_F(Sharks, TakeTargetsOnTheFarSideOfABoxTooSmallForThemAndWithinTheCruisingS
     const float slope = std::tan(glm::radians(SharkStateWander::CRUISE_PITCH_DEGREES));
     // From near a corner the far side is a sliver of the box, which the draws now and then miss.
     int nearer = 0;
+    int ahead = 0;
     for (int draw = 0; draw < 100; ++draw) {
         const Vec3 from = small.SampleNextTargetPoint();
         shark.SetPosition(from);
         wander.SetDestination(from);
         PhysicsStep(shark);
         const Vec3 to = wander.DestinationPos();
-        const float horizontal = glm::length(Engine::Vec2(to.x - from.x, to.z - from.z));
-        nearer += horizontal <= SharkStateWander::FAR_SIDE_SHARE * small.HorizontalReach(from);
+        const Engine::Vec2 across(to.x - from.x, to.z - from.z);
+        const float horizontal = glm::length(across);
+        nearer += horizontal <=
+                  SharkStateWander::AHEAD_SHARE * SharkStateWander::FAR_SIDE_SHARE * small.HorizontalReach(from);
+        const Vec3 forward = shark.Transform().Forward();
+        ahead += glm::dot(across, Engine::Vec2(forward.x, forward.z)) > 0;
         ASSERT_LE(std::abs(to.y - from.y), slope * horizontal + 1e-4f) << draw;
     }
     EXPECT_LE(nearer, 2);
+    // The farthest points alone lie ahead about half the time.
+    EXPECT_GE(ahead, 75);
 }
 
 TEST_F(Sharks, BlockedIdleKeepTheirVelocityAndRetargetTwoSecondsLater) {
