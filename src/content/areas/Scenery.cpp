@@ -71,11 +71,68 @@ std::vector<std::pair<int, float>> ChunkLevels(float distance) {
     return levels;
 }
 
-std::string ChunkKey(std::string_view floor, int column, int row, int cells) {
-    return fmt::format("{}/sand {} {}@{}", floor, column, row, cells);
+std::string PieceKey(std::string_view floor, const FloorPiece& piece, int cells) {
+    return fmt::format("{}/sand {} {}x{}@{}", floor, piece.column, piece.row, piece.span, cells);
+}
+
+/// A piece's levels: its chunks' coarsest set of levels, with as many cells again for each chunk along a side, and
+/// shown from as much farther away.
+std::vector<std::pair<int, float>> PieceLevels(const FloorPiece& piece) {
+    std::vector<std::pair<int, float>> levels = ChunkLevels(piece.nearest);
+    for (auto& [cells, minScreenHeight] : levels) {
+        cells *= piece.span;
+        minScreenHeight *= static_cast<float>(piece.span);
+    }
+    return levels;
 }
 
 } // namespace
+
+std::vector<FloorPiece> FloorPieces(float radius) {
+    // Chunks nearer than this to the middle, where the camera goes, are drawn one by one, so that only the near ones
+    // carry fine detail; beyond, where they are only ever seen coarse, blocks of 3 by 3 are drawn as one: a software
+    // renderer spends as much on a draw as on a hundred triangles.
+    constexpr float BLOCKS = 50;
+    constexpr int SPAN = 3;
+    const int count = static_cast<int>(std::ceil(radius * 2 / CHUNK));
+    const auto side = static_cast<std::size_t>(count);
+    std::vector<float> distances(side * side, -1);
+    const auto distance = [&](int column, int row) -> float& {
+        return distances[static_cast<std::size_t>(row) * side + static_cast<std::size_t>(column)];
+    };
+    ForEachChunk(radius, [&](int column, int row, Vec2, Vec2, float from) { distance(column, row) = from; });
+    std::vector<FloorPiece> pieces;
+    const auto add = [&](int column, int row, int span, float nearest) {
+        pieces.push_back(
+            {.column = column,
+             .row = row,
+             .span = span,
+             .corner = {-radius + CHUNK * static_cast<float>(column), -radius + CHUNK * static_cast<float>(row)},
+             .size = CHUNK * static_cast<float>(span),
+             .nearest = nearest});
+    };
+    for (int row = 0; row < count; row += SPAN)
+        for (int column = 0; column < count; column += SPAN) {
+            const auto forEach = [&](const auto& chunk) {
+                for (int j = row; j < std::min(row + SPAN, count); ++j)
+                    for (int i = column; i < std::min(column + SPAN, count); ++i)
+                        if (distance(i, j) >= 0)
+                            chunk(i, j);
+            };
+            int inside = 0;
+            float nearest = INFINITY;
+            forEach([&](int i, int j) {
+                ++inside;
+                nearest = std::min(nearest, distance(i, j));
+            });
+            // A block with a chunk or two beyond the rim is drawn whole, a little past it.
+            if (inside >= SPAN * SPAN - 2 && nearest >= BLOCKS)
+                add(column, row, SPAN, nearest);
+            else
+                forEach([&](int i, int j) { add(i, j, 1, distance(i, j)); });
+        }
+    return pieces;
+}
 
 std::shared_ptr<const Mesh> CachedMesh(std::string_view key, const std::function<MeshBuilder()>& build) {
     if (const auto found = MeshCache().find(key); found != MeshCache().end())
@@ -111,34 +168,38 @@ void Scenery::Floor(std::string_view key, const SandField& field, float radius) 
     // Sharks stay well inside this; beyond it the floor is only seen.
     constexpr float SOLID_RADIUS = 80;
     Object& floor = _parent.AddChild("floor");
-    ForEachChunk(radius, [&](int column, int row, Vec2 corner, Vec2 middle, float distance) {
+    for (const FloorPiece& piece : FloorPieces(radius)) {
         std::vector<MeshRenderer::Lod> lods;
-        for (const auto& [cells, minScreenHeight] : ChunkLevels(distance)) {
+        for (const auto& [cells, minScreenHeight] : PieceLevels(piece)) {
             // NOLINTBEGIN(clang-analyzer-core.NullDereference): clang 16 cannot follow a binding into a lambda
-            lods.push_back(
-                {CachedMesh(ChunkKey(key, column, row, cells), [&] { return SandChunk(field, corner, CHUNK, cells); }),
-                 minScreenHeight});
+            lods.push_back({CachedMesh(PieceKey(key, piece, cells),
+                                       [&] { return SandChunk(field, piece.corner, piece.size, cells); }),
+                            minScreenHeight});
             // NOLINTEND(clang-analyzer-core.NullDereference)
         }
-        Object& piece = floor.AddChild(fmt::format("sand {} {}", column, row));
-        piece.Add<MeshRenderer>(std::move(lods), _materials.sand);
-        if (distance < SOLID_RADIUS) {
-            // The collider's top lies on the chunk's mean height, a little under the dune crests.
-            float mean = 0;
-            for (int i = 0; i < 5; ++i)
-                for (int j = 0; j < 5; ++j)
-                    mean += field.Height(corner.x + CHUNK * (static_cast<float>(i) + 0.5f) / 5,
-                                         corner.y + CHUNK * (static_cast<float>(j) + 0.5f) / 5, false);
-            mean /= 25;
-            piece.SetLayer(Layer::Ground());
-            piece.Add<BoxCollider>(Vec3(middle.x, mean - 5, middle.y), Vec3(CHUNK, 10, CHUNK));
-        }
+        floor.AddChild(fmt::format("sand {} {}x{}", piece.column, piece.row, piece.span))
+            .Add<MeshRenderer>(std::move(lods), _materials.sand);
+    }
+    ForEachChunk(radius, [&](int column, int row, Vec2 corner, Vec2 middle, float distance) {
+        if (distance >= SOLID_RADIUS)
+            return;
+        // The collider's top lies on the chunk's mean height, a little under the dune crests.
+        float mean = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j)
+                mean += field.Height(corner.x + CHUNK * (static_cast<float>(i) + 0.5f) / 5,
+                                     corner.y + CHUNK * (static_cast<float>(j) + 0.5f) / 5, false);
+        mean /= 25;
+        Object& ground = floor.AddChild(fmt::format("ground {} {}", column, row));
+        ground.SetLayer(Layer::Ground());
+        ground.Add<BoxCollider>(Vec3(middle.x, mean - 5, middle.y), Vec3(CHUNK, 10, CHUNK));
     });
 }
 
 void Scenery::PrepareFloor(std::string_view key, const SandField& field, float radius) {
     struct Job {
         Vec2 corner;
+        float size;
         int cells;
         std::promise<std::shared_ptr<const Mesh>> mesh;
     };
@@ -149,15 +210,15 @@ void Scenery::PrepareFloor(std::string_view key, const SandField& field, float r
     };
     auto work = std::make_shared<Work>();
     work->field = field;
-    ForEachChunk(radius, [&](int column, int row, Vec2 corner, Vec2, float distance) {
-        for (const auto& [cells, minScreenHeight] : ChunkLevels(distance)) {
-            std::string chunkKey = ChunkKey(key, column, row, cells);
-            if (MeshCache().contains(chunkKey))
+    for (const FloorPiece& piece : FloorPieces(radius))
+        for (const auto& [cells, minScreenHeight] : PieceLevels(piece)) {
+            std::string pieceKey = PieceKey(key, piece, cells);
+            if (MeshCache().contains(pieceKey))
                 continue;
-            Job& job = work->jobs.emplace_back(Job{.corner = corner, .cells = cells, .mesh = {}});
-            MeshCache().emplace(std::move(chunkKey), job.mesh.get_future().share());
+            Job& job =
+                work->jobs.emplace_back(Job{.corner = piece.corner, .size = piece.size, .cells = cells, .mesh = {}});
+            MeshCache().emplace(std::move(pieceKey), job.mesh.get_future().share());
         }
-    });
     // Two, so that a loaded machine still has them done well before the floor is built.
     constexpr int WORKERS = 2;
     for (int worker = 0; worker < WORKERS && !work->jobs.empty(); ++worker)
@@ -165,7 +226,7 @@ void Scenery::PrepareFloor(std::string_view key, const SandField& field, float r
             for (std::size_t next; (next = work->next++) < work->jobs.size();) {
                 Job& job = work->jobs[next];
                 try {
-                    job.mesh.set_value(SandChunk(work->field, job.corner, CHUNK, job.cells).Build());
+                    job.mesh.set_value(SandChunk(work->field, job.corner, job.size, job.cells).Build());
                 } catch (...) {
                     job.mesh.set_exception(std::current_exception());
                 }

@@ -38,6 +38,20 @@ std::vector<Engine::MeshRenderer::Lod> CachedLods(std::string_view key,
                                                   std::initializer_list<std::pair<int, float>> levels,
                                                   const std::function<MeshBuilder(int detail)>& build);
 
+/// A square of the floor drawn as one: `span` chunks of 20 m a side, from the chunk in that column and row.
+struct FloorPiece {
+    int column;
+    int row;
+    int span;
+    Engine::Vec2 corner;
+    float size;
+    /// From the origin to the middle of its nearest chunk.
+    float nearest;
+};
+
+/// The pieces that cover a floor of `radius` about the origin, none over another.
+std::vector<FloorPiece> FloorPieces(float radius);
+
 /// Puts set pieces under one object of an area's or the scene's tree. Every piece is an object of its own, so that
 /// the renderer culls each by its bounds.
 class Scenery {
@@ -52,8 +66,8 @@ public:
                           std::shared_ptr<const Engine::Material> material, Engine::Vec3 position,
                           Engine::Quat rotation = {1, 0, 0, 0}, Engine::Vec3 scale = Engine::Vec3(1), float sway = 0);
 
-    /// The floor over a square of `radius` about the origin, in chunks that cull and thin out with distance, with
-    /// ground colliders under the part that sharks can reach.
+    /// The floor over a disc of `radius` about the origin, in the pieces of `FloorPieces` that cull and thin out with
+    /// distance, with ground colliders under the part that sharks can reach.
     void Floor(std::string_view key, const SandField& field, float radius);
     /// Starts making the meshes of that floor on other threads, for its first build to find them made or under way.
     /// Only `field` is read there, from a copy.

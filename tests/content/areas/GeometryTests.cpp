@@ -1,6 +1,7 @@
 #include "content/areas/FeedLook.h"
 #include "content/areas/Ground.h"
 #include "content/areas/Plants.h"
+#include "content/areas/Scenery.h"
 #include "content/areas/Structures.h"
 
 #include <gmock/gmock.h>
@@ -186,6 +187,33 @@ TEST(AreaGeometry, SandChunksMeetWithoutSteps) {
     };
     for (const float z : {0.0f, 5.0f, 10.0f, 15.0f, 20.0f})
         EXPECT_NEAR(heightAt(fine, {20, z}), heightAt(coarse, {20, z}), 0.1f) << z;
+}
+
+TEST(AreaGeometry, FloorPiecesCoverTheFloorOnceAndJoinOnlyFarChunks) {
+    constexpr float RADIUS = 150;
+    const std::vector<FloorPiece> pieces = FloorPieces(RADIUS);
+    // The middle of every 20 m chunk of the floor's disc lies in exactly one piece.
+    int chunks = 0;
+    for (float x = -RADIUS + 10; x < RADIUS; x += 20)
+        for (float z = -RADIUS + 10; z < RADIUS; z += 20) {
+            if (glm::length(Vec2(x, z)) > RADIUS + 10)
+                continue;
+            ++chunks;
+            int covering = 0;
+            for (const FloorPiece& piece : pieces)
+                if (x > piece.corner.x && x < piece.corner.x + piece.size && z > piece.corner.y &&
+                    z < piece.corner.y + piece.size) {
+                    ++covering;
+                    // Near where the camera goes, chunks are drawn alone, so that only the near ones are fine.
+                    if (glm::length(Vec2(x, z)) < 50) {
+                        EXPECT_EQ(piece.span, 1) << x << ", " << z;
+                    }
+                }
+            EXPECT_EQ(covering, 1) << x << ", " << z;
+        }
+    EXPECT_LT(pieces.size() * 2, static_cast<std::size_t>(chunks));
+    for (const FloorPiece& piece : pieces)
+        EXPECT_FLOAT_EQ(piece.size, 20.0f * static_cast<float>(piece.span));
 }
 
 } // namespace
