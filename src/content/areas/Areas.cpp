@@ -613,9 +613,21 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                      .broken = i % 2 == 1});
 }
 
-MeshBuilder Glow(GlowOptions look, int detail) {
-    look.detail = detail;
-    return GlowPolyps(look);
+/// Levels of glowing life of a kind, `warm` or not. From so far off that only a dot is left of each head, a piece looks
+/// the same whatever its seed: all of the kind share that level, to be drawn together.
+std::vector<MeshRenderer::Lod> GlowLods(std::string_view kind, bool warm, const GlowOptions& look,
+                                        std::initializer_list<std::pair<int, float>> levels) {
+    std::vector<MeshRenderer::Lod> lods;
+    for (const auto& [detail, minScreenHeight] : levels) {
+        GlowOptions level = look;
+        level.detail = detail;
+        if (detail < 0)
+            level.seed = 0;
+        lods.push_back(
+            {CachedMesh(fmt::format("{} {} {}@{}", kind, level.seed, warm, detail), [&] { return GlowPolyps(level); }),
+             minScreenHeight});
+    }
+    return lods;
 }
 
 // The deep: dim violet water among rock spires, lit by glowing life.
@@ -641,10 +653,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
             look.seed = 20 + static_cast<std::uint32_t>(i % 4);
             look.count = 8;
             look.radius = 0.5f;
-            scenery.Place("ledge life",
-                          CachedLods(fmt::format("ledge life {} {}", look.seed, i % 3 == 0),
-                                     {{1, 0.2f}, {0, 0.03f}, {-1, 0.004f}},
-                                     [&](int detail) { return Glow(look, detail); }),
+            scenery.Place("ledge life", GlowLods("ledge life", i % 3 == 0, look, {{1, 0.2f}, {0, 0.03f}, {-1, 0.004f}}),
                           scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.6f, 3)));
             ++i;
@@ -683,9 +692,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
             GlowOptions look = i % 4 == 0 ? warm : glow;
             look.seed = variant;
             scenery.Place(fmt::format("polyps {}", i),
-                          CachedLods(fmt::format("polyps {} {}", variant, i % 4 == 0),
-                                     {{1, 0.2f}, {0, 0.03f}, {-1, 0.01f}},
-                                     [&](int detail) { return Glow(look, detail); }),
+                          GlowLods("polyps", i % 4 == 0, look, {{1, 0.2f}, {0, 0.03f}, {-1, 0.01f}}),
                           scenery.Materials().glow, Scenery::OnFloor(field, at + Vec2(1.2f, 0.4f), 0.05f),
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1, 1.8f)));
         }
@@ -698,8 +705,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.count = 24;
         look.radius = 1.5f;
         scenery.Place(fmt::format("carpet {}", i),
-                      CachedLods(fmt::format("carpet {}", look.seed), {{1, 0.25f}, {0, 0.04f}, {-1, 0.01f}},
-                                 [&](int detail) { return Glow(look, detail); }),
+                      GlowLods("carpet", i % 3 == 0, look, {{1, 0.25f}, {0, 0.04f}, {-1, 0.01f}}),
                       scenery.Materials().glow, Scenery::OnFloor(field, at, 0.05f), Yaw(scatter.Range(0, 360)));
     }
     // Jellies drifting at every height around the tank.
