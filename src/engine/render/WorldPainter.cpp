@@ -349,9 +349,9 @@ void WorldPainter::DrawShadows(const DrawContext& context) {
 }
 
 float WorldPainter::Clarity(const View& view, const Material& material, float nearest) {
-    // What glows stands out of the murk by its own light, which the water only dims.
-    const bool glows = material.kind == Material::Kind::Glow || material.emission != Vec3(0);
-    return glows ? 1 : Engine::Clarity(view.fading, view.farthest, nearest);
+    // Added light stands out of the murk, which only dims it. The light that a lit surface gives off of its own melts
+    // into the fog with the rest of its colour.
+    return material.kind == Material::Kind::Glow ? 1 : Engine::Clarity(view.fading, view.farthest, nearest);
 }
 
 void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view) {

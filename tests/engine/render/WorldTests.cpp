@@ -160,6 +160,28 @@ TEST_F(WorldTest, FarObjectsDrawTheirLighterLevelsAndThoseOutOfViewNothing) {
     EXPECT_EQ(trianglesAt({0, 3, 4}), near);
 }
 
+TEST_F(WorldTest, TheWaterHidesTheDetailOfWhatItFogsButNotOfAddedLight) {
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
+    Draw();
+    const int without = stats.triangles;
+    const auto trianglesOf = [&](Material material) {
+        Object& ball = NewObject("Ball");
+        ball.Add<MeshRenderer>(std::vector<MeshRenderer::Lod>{{Ball(24), 0.2f}, {Ball(6), 0.05f}},
+                               std::make_shared<Material>(material));
+        // Big enough on the screen for the finer level in clear water, but the water has taken about half of its
+        // contrast.
+        ball.Transform().SetPosition({0, 3, 16});
+        Draw();
+        ball.SetActive(false);
+        return stats.triangles - without;
+    };
+    EXPECT_EQ(trianglesOf({}), Ball(6)->TriangleCount());
+    EXPECT_EQ(trianglesOf({.emission = Vec3(0.03f)}), Ball(6)->TriangleCount())
+        << "a surface's own faint light fades into the fog with the rest of its colour";
+    EXPECT_EQ(trianglesOf({.kind = Material::Kind::Glow, .blend = Material::Blend::Additive, .emission = Vec3(0.5f)}),
+              Ball(24)->TriangleCount());
+}
+
 TEST_F(WorldTest, EachInstanceDrawsTheLevelOfItsOwnSize) {
     RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
     camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.lightShafts = 0}));
