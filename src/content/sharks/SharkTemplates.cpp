@@ -72,6 +72,8 @@ struct Assets {
     std::vector<Engine::MeshRenderer::Lod> body;
     std::vector<Engine::MeshRenderer::Lod> jaw;
     std::shared_ptr<const Engine::Material> material;
+    /// The same, casting no shadow: the jaw hangs under the head, whose shadow covers its own.
+    std::shared_ptr<const Engine::Material> jawMaterial;
     Sharks::SharkModel measures;
 };
 
@@ -118,6 +120,9 @@ const Assets& AssetsOf(SharkType type) {
                                                            Engine::TextureOptions{.dropPixelsOnUpload = true}),
         .gloss = 0.3f,
     });
+    Engine::Material jawMaterial = *assets.material;
+    jawMaterial.castsShadow = false;
+    assets.jawMaterial = std::make_shared<const Engine::Material>(std::move(jawMaterial));
     model.skin = {};
     assets.measures = std::move(model);
     return made.emplace(type, std::move(assets)).first->second;
@@ -161,7 +166,7 @@ void BuildShark(Engine::Object& root, SharkType type) {
     Engine::Object& jaw = body.AddChild("jaw");
     jaw.SetLayer(unit);
     jaw.Transform().SetLocalPosition(measures.hinge);
-    auto& jawSkin = jaw.Add<Engine::MeshRenderer>(assets.jaw, assets.material);
+    auto& jawSkin = jaw.Add<Engine::MeshRenderer>(assets.jaw, assets.jawMaterial);
 
     Engine::Object& mouth = body.AddChild("mouth");
     mouth.SetLayer(Layer::Mouth());
