@@ -122,8 +122,9 @@ Engine::FrameStats Window::Draw() {
     // An enlarged window is drawn at its own size, to stay sharp, less whatever the game has taken off the resolution.
     const Engine::Viewport area = PictureArea();
     const Engine::Size resolution = Engine::Device::Current().Resolution();
-    return _renderer.Draw(area, {std::max(1, area.size.width * resolution.width / _screenSize.width),
-                                 std::max(1, area.size.height * resolution.height / _screenSize.height)});
+    return _renderer.Draw(SurfaceSize(), area,
+                          {std::max(1, area.size.width * resolution.width / _screenSize.width),
+                           std::max(1, area.size.height * resolution.height / _screenSize.height)});
 }
 
 void Window::Present() {

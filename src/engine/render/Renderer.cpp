@@ -15,10 +15,16 @@ namespace {
 
 constexpr GLuint SCREEN = 0;
 
+/// Blackens a framebuffer. Its depth is the world's to clear, which only the world uses.
 void Clear(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool Covers(Viewport area, Size size) {
+    return area.x <= 0 && area.y <= 0 && area.x + area.size.width >= size.width &&
+           area.y + area.size.height >= size.height;
 }
 
 void DrawPasses(GLuint framebuffer, Viewport viewport, bool world, FrameStats& stats) {
@@ -89,7 +95,7 @@ bool Renderer::IsSoftware() const {
                                [name](std::string_view software) { return name.find(software) != name.npos; });
 }
 
-FrameStats Renderer::Draw(Viewport area, Size resolution) {
+FrameStats Renderer::Draw(Size screen, Viewport area, Size resolution) {
     FrameStats stats;
     GLuint framebuffer = SCREEN;
     Viewport viewport = area;
@@ -99,11 +105,16 @@ FrameStats Renderer::Draw(Viewport area, Size resolution) {
         framebuffer = Fit(_reduced, resolution, 1).Framebuffer();
         viewport = {.size = resolution};
     }
-    Clear(framebuffer);
+    // The world covers its viewport, with its backdrop where nothing else is. A software renderer writes every pixel
+    // of a clear, which at the screen's size costs a few per cent of a frame, so what the world covers is not cleared.
+    const bool worldCovers = std::ranges::any_of(RenderPass::Active(), &RenderPass::DrawsWorld);
+    if (!worldCovers || (!_reduced && !Covers(area, screen)))
+        Clear(framebuffer);
     DrawWorld(framebuffer, viewport, stats);
     DrawPasses(framebuffer, viewport, false, stats);
     if (_reduced) {
-        Clear(SCREEN);
+        if (!Covers(area, screen))
+            Clear(SCREEN);
         _reduced->CopyTo(SCREEN, area);
     }
     return stats;

@@ -18,9 +18,10 @@ public:
     /// Whether the processor does the drawing, for want of a graphics card.
     bool IsSoftware() const;
 
-    /// Draws a picture of `resolution` pixels, stretched over `area` of the screen. The rest of the screen is black.
-    /// The world is drawn first, as the render pipeline in force says, and the screens on top at `resolution`.
-    FrameStats Draw(Viewport area, Size resolution);
+    /// Draws a picture of `resolution` pixels, stretched over `area` of a screen of `screen` pixels. The rest of the
+    /// screen is black. The world is drawn first, as the render pipeline in force says, and the screens on top at
+    /// `resolution`.
+    FrameStats Draw(Size screen, Viewport area, Size resolution);
 
     /// Returns once everything drawn so far is complete.
     void Finish() const;
