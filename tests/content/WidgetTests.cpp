@@ -327,6 +327,31 @@ TEST_F(Widgets, PicturesThatNothingBetweenThemCoversAreDrawnTogetherAndTheLaterO
         EXPECT_LT(glm::distance(picture.At(x, 50), Rgb(color)), 0.02f) << x;
 }
 
+TEST_F(Widgets, APictureDrawnSmallShowsTheMeanOfItsPixelsAndNoColourOfItsTransparentOnes) {
+    // Columns of red between columns of transparent green.
+    Bitmap stripes = Bitmap::Blank({64, 64});
+    for (std::size_t pixel = 0; pixel < stripes.pixels.size(); pixel += Bitmap::CHANNELS) {
+        const bool isRed = (pixel / Bitmap::CHANNELS) % 2 == 0;
+        stripes.pixels[pixel + (isRed ? 0 : 1)] = 255;
+        stripes.pixels[pixel + 3] = isRed ? 255 : 0;
+    }
+    const auto texture = std::make_shared<Texture>(stripes);
+    Object& canvas = Stage::SceneRoot().AddChild("canvas");
+    MakeScreen(canvas);
+    canvas.Get<Canvas>().SetSortingOrder(Theme::SCREENS_SORTING_ORDER);
+    AddShape(canvas, "black", Rgb(0), 0);
+    const std::pair<float, float> sides[] = {{0, 16}, {100, 8}};
+    for (const auto& [left, side] : sides)
+        AddRect(canvas, "small", Placement::At({0, 1}, Vec2(side), {left, 0})).Add<RawImage>().SetTexture(texture);
+    player.Step();
+
+    const Bitmap picture = player.Shot();
+    for (const auto& [left, side] : sides) {
+        const Color middle = picture.At(static_cast<int>(left + side / 2), static_cast<int>(side / 2));
+        EXPECT_LT(glm::distance(middle, Rgb(0x800000)), 0.03f) << side << " pixels";
+    }
+}
+
 TEST_F(Widgets, ASlicedPictureLeavesOutItsMiddleWhenNothingShowsThere) {
     // Twelve pixels square with a border of four: a white frame one pixel wide, and the same with a white middle.
     const auto square = [](bool filled) {

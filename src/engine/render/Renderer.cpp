@@ -62,6 +62,8 @@ public:
         glBindVertexArray(_vertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
+        // Not to be left bound while the next frame draws into it.
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
 
 private:
