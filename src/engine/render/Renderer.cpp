@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/render/Program.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/WorldPainter.h"
 
 #include <GLES3/gl3.h>
 
@@ -119,6 +120,8 @@ FrameStats Renderer::Draw(Size screen, Viewport area, Size resolution) {
             Clear(SCREEN);
         _reduced->CopyTo(SCREEN, area);
     }
+    if (WorldPainter* painter = SharedIfMade<WorldPainter>())
+        painter->DrawAhead({.framebuffer = SCREEN, .viewport = area, .stats = stats});
     return stats;
 }
 

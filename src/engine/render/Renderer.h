@@ -37,6 +37,13 @@ public:
         return *static_cast<T*>(shared.get());
     }
 
+    /// The one `T` of this context, or null where none has been made.
+    template <class T>
+    T* SharedIfMade() {
+        const auto found = _shared.find(typeid(T));
+        return found == _shared.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
 private:
     /// Draws the world's passes into `viewport` of `framebuffer`, through a target of their own when they need one.
     void DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& stats);

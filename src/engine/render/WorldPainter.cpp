@@ -142,6 +142,22 @@ void SetBlend(Material::Blend blend) {
     }
 }
 
+/// The depth test and the culling that the world is drawn with, and what it leaves behind.
+void BeginDepth() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
+void EndDepth() {
+    SetBlend(Material::Blend::Opaque);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
 } // namespace
 
 WorldPainter::Shader::Shader(int variant, Features features)
@@ -197,6 +213,7 @@ glm::mat4 WorldPainter::SunMatrix(const Camera& camera, Vec3 sunDirection) const
 void WorldPainter::PrepareShadowMap(int resolution) {
     if (resolution == _shadowResolution)
         return;
+    _ahead = {};
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowTexture);
     _shadowResolution = resolution;
@@ -241,6 +258,9 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
         PrepareShadowMap(pipeline.shadowResolution);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const glm::mat4 sunMatrix = shadows ? SunMatrix(camera, sunDirection) : glm::mat4(1);
+    // Where the same camera painted the frame before, the map holds what it saw then.
+    const std::int64_t frameCount = Time::FrameCount();
+    const bool drawnAhead = shadows && _ahead.drawn && _ahead.camera == &camera && _ahead.frame + 1 == frameCount;
     const Frustum sunFrustum(sunMatrix);
     // What comes through from the farthest that is drawn: the shader's transmission is stretched to reach 0 there.
     const Vec3 fading = water.absorption + water.fogDensity;
@@ -257,7 +277,7 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     const FrameBlock frame{
         .viewProjection = viewProjection,
         .inverseViewProjection = glm::inverse(viewProjection),
-        .shadowMatrix = toMap * sunMatrix,
+        .shadowMatrix = drawnAhead ? _ahead.sunMatrix : toMap * sunMatrix,
         .cameraPosition = {eye.Position(), seconds},
         .cameraRight = {eye.Right(), pipeline.caustics ? water.caustics : 0},
         .cameraUp = {eye.Up(), pipeline.lightShafts ? water.lightShafts : 0},
@@ -293,12 +313,14 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     std::ranges::sort(_opaque, {}, &Item::distance);
     std::ranges::sort(_blended, [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
-    if (shadows)
+    BeginDepth();
+    if (shadows && !drawnAhead)
         DrawShadows(context);
+    _ahead = {.camera = &camera,
+              .frame = frameCount,
+              .sunMatrix = toMap * sunMatrix,
+              .pending = drawnAhead,
+              .drawn = shadows && !drawnAhead};
     glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
@@ -322,11 +344,21 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     for (const Item& item : _blended)
         DrawItem(item, item.variant, context.stats);
 
-    SetBlend(Material::Blend::Opaque);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
-    glBindVertexArray(0);
+    EndDepth();
+}
+
+void WorldPainter::DrawAhead(const DrawContext& context) {
+    if (!std::exchange(_ahead.pending, false))
+        return;
+    // The frame's block, but with the sun's view of this frame's casters rather than of the last frame's, which this
+    // frame read the map with.
+    glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, offsetof(FrameBlock, shadowMatrix), sizeof _ahead.sunMatrix,
+                    glm::value_ptr(_ahead.sunMatrix));
+    BeginDepth();
+    DrawShadows(context);
+    EndDepth();
+    _ahead.drawn = true;
 }
 
 void WorldPainter::DrawShadows(const DrawContext& context) {

@@ -6,6 +6,7 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     ~WorldPainter();
 
     void Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context);
+    /// Once the screens are drawn, the sun's shadow map for the next frame, where a camera painted in this one and the
+    /// one before. The renderer fills the screen's tiles meanwhile, rather than the frame waiting for the map to be
+    /// filled; the shadows of what moves lag a frame behind it.
+    void DrawAhead(const DrawContext& context);
 
 private:
     /// The material kinds, then these.
@@ -117,6 +122,17 @@ private:
     unsigned _shadowTexture = 0;
     unsigned _shadowFramebuffer = 0;
     int _shadowResolution = 0;
+    /// What the shadow map holds, or is to hold once the screens are drawn, for the camera that painted last.
+    struct Ahead {
+        const Camera* camera = nullptr;
+        std::int64_t frame = -1;
+        /// The sun's view of the casters, into the map's texture coordinates.
+        glm::mat4 sunMatrix{1};
+        /// The casters of the last painting are still to be drawn into the map.
+        bool pending = false;
+        /// The map holds the casters of the last painting.
+        bool drawn = false;
+    } _ahead;
     Mesh _screenTriangle;
     Mesh _shaftQuad;
     Material _shaftMaterial;

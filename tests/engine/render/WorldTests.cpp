@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "engine/render/Capture.h"
 
 #include "engine/render/Culling.h"
 #include "engine/render/RenderPipeline.h"
@@ -246,16 +247,47 @@ TEST_F(WorldTest, WhatCastsAShadowDarkensWhatIsBelowItOnlyWhileShadowsAreOn) {
     const Vec2 below = Vec2(camera.WorldToScreenPoint({0, 0, 10}));
     const Vec2 aside = Vec2(camera.WorldToScreenPoint({3, 0, 10}));
     const auto brightness = [](glm::ivec3 color) { return color.r + color.g + color.b; };
+    // The shadow map is drawn after each frame for the next one, so a caster shows its change a frame late.
+    const auto settled = [&] {
+        Draw();
+        return Draw();
+    };
 
     for (const bool shadows : {true, false}) {
         RenderPipeline::SetDefault(
             std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.caustics = false, .shadows = shadows}));
         box.SetActive(true);
-        const Bitmap shaded = Draw();
+        const Bitmap shaded = settled();
         box.SetActive(false);
-        const Bitmap open = Draw();
+        const Bitmap open = settled();
         EXPECT_EQ(brightness(At(shaded, below)) < brightness(At(open, below)) - 30, shadows) << shadows;
         EXPECT_NEAR(brightness(At(shaded, aside)), brightness(At(open, aside)), 6) << shadows;
+    }
+}
+
+TEST_F(WorldTest, AShadowStaysUnderItsCasterWhileTheCameraMovesAndAnotherCameraLooksElsewhere) {
+    camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.sunDirection = {0, -1, 0}, .lightShafts = 0}));
+    cameraObject.Transform().SetRotation(glm::angleAxis(glm::radians(20.0f), Vec3(1, 0, 0)));
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.caustics = false}));
+    Place(Ground(60, 4, false), std::make_shared<Material>(Material{.castsShadow = false}), {0, 0, 10});
+    Place(Box(Vec3(1.5f)), std::make_shared<Material>(), {0, 3, 10});
+    const auto brightness = [](glm::ivec3 color) { return color.r + color.g + color.b; };
+    // Far off, so that the shadow map that it draws for itself covers other ground.
+    Object& other = NewObject("Other camera");
+    Camera* const others[] = {&other.Add<Camera>(Camera::Options{})};
+    others[0]->SetWater(camera.Water());
+    other.Transform().SetPosition({40, 3, 0});
+    other.SetActive(false);
+
+    // Toward the box, two metres a frame, which moves the part of the ground that the map covers as far.
+    for (int frame = 0; frame < 5; ++frame) {
+        cameraObject.Transform().SetPosition({0, 3, -3.0f + 2.0f * static_cast<float>(frame)});
+        if (frame == 2)
+            CaptureCameras(others, {.size = {64, 64}});
+        const Bitmap picture = Draw();
+        const int below = brightness(At(picture, Vec2(camera.WorldToScreenPoint({0, 0, 10}))));
+        const int aside = brightness(At(picture, Vec2(camera.WorldToScreenPoint({1.8f, 0, 10}))));
+        EXPECT_LT(below, aside - 30) << "frame " << frame;
     }
 }
 
