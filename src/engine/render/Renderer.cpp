@@ -181,6 +181,8 @@ void Renderer::DrawWorld(unsigned framebuffer, Viewport viewport, FrameStats& st
         Shared<EdgeSmoother>().Draw(*picture);
         stretch(smoothed);
     }
+    // Sent on at once: a software renderer then fills the screen with the world while the screens are sent.
+    glFlush();
 }
 
 void Renderer::Finish() const {

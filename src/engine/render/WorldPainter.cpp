@@ -340,6 +340,8 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     context.stats.draws += 1;
     context.stats.triangles += 1;
+    // Sent on at once: a software renderer then fills the tiles with what is opaque while the rest is sent.
+    glFlush();
 
     for (const Item& item : _blended)
         DrawItem(item, item.variant, context.stats);
