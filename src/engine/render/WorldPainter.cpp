@@ -260,7 +260,7 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     const glm::mat4 sunMatrix = shadows ? SunMatrix(camera, sunDirection) : glm::mat4(1);
     // Where the same camera painted the frame before, the map holds what it saw then.
     const std::int64_t frameCount = Time::FrameCount();
-    const bool drawnAhead = shadows && _ahead.drawn && _ahead.camera == &camera && _ahead.frame + 1 == frameCount;
+    const bool drawnAhead = shadows && _ahead.drawn && _ahead.camera.Get() == &camera && _ahead.frame + 1 == frameCount;
     const Frustum sunFrustum(sunMatrix);
     // What comes through from the farthest that is drawn: the shader's transmission is stretched to reach 0 there.
     const Vec3 fading = water.absorption + water.fogDensity;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Culling.h"
 #include "engine/render/Program.h"
@@ -124,7 +125,7 @@ private:
     int _shadowResolution = 0;
     /// What the shadow map holds, or is to hold once the screens are drawn, for the camera that painted last.
     struct Ahead {
-        const Camera* camera = nullptr;
+        Ref<const Camera> camera;
         std::int64_t frame = -1;
         /// The sun's view of the casters, into the map's texture coordinates.
         glm::mat4 sunMatrix{1};
