@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <vector>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float USUAL_DPI = 96;
 constexpr int USUAL_REFRESH_RATE = 60;
+/// How much freed memory the heap may keep at its top before it gives any back to the system.
+constexpr int KEPT_FREE_MEMORY = 32 << 20;
 
 /// Only the drivers that have a display to try: the others complain on standard error, or run unseen.
 std::string DisplayDrivers() {
@@ -86,6 +89,10 @@ Window::Window(Kind kind, std::optional<Engine::Size> size)
       _context(RequireGl(SDL_GL_CreateContext(_window.get())), SDL_GL_DeleteContext) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput(); // It starts out on, and an input method would then take the keys.
+    // A software renderer takes the bins of a frame's triangles from the heap, a megabyte or two, and frees them once
+    // the frame is drawn. The heap would hand that memory back to the system at once, and every frame would fault it
+    // in again: a twentieth of the main thread's time. The memory is the frame's to reuse, not a leak.
+    mallopt(M_TRIM_THRESHOLD, KEPT_FREE_MEMORY);
 }
 
 float Window::Dpi() const {
