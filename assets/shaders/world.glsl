@@ -6,7 +6,7 @@
 // renderer works through both sides of a branch: SHADOWS when there is a shadow map (SOFT_SHADOWS to look at it four
 // times around each point rather than once), CAUSTIC_LAYERS 1 or 2 (0 for no caustics on the ground; the surface's
 // ripples then have one layer), FOG_RIPPLES when far things seen against the surface take on its ripples rather than
-// their mean.
+// their mean, VERTEX_LIGHTING when sand, rock and plants are lit at their vertices rather than at each pixel.
 //
 // Light is linear RGB; the output is sRGB, dithered, with premultiplied alpha. Far things melt into the very colour of
 // the backdrop in their direction, since fog and backdrop are the one function `Water`.
@@ -76,130 +76,22 @@ vec3 Srgb(vec3 linear) {
     return mix(linear * 12.92, curve, step(0.0031308, linear));
 }
 
-#ifdef VERTEX
-
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec2 vertexUv;
-layout(location = 3) in vec4 vertexColor;
-layout(location = 4) in vec4 extra;
-// xyz: where; w: scale.
-layout(location = 5) in vec4 instancePlace;
-layout(location = 6) in vec4 instanceRotation;
-layout(location = 7) in vec4 parameters;
-
-uniform mat4 model;
-uniform mat3 normalMatrix;
-// The mesh's length along z, in its own units: what the swimming wave's sizes are fractions of.
-uniform float bodyLength;
-
-out vec3 worldPosition;
-out vec3 worldNormal;
-out vec2 uv;
-out vec4 color;
-
-vec3 Rotate(vec4 q, vec3 v) {
-    return v + 2.0 * cross(q.xyz, cross(q.xyz, v) + q.w * v);
-}
-
-void main() {
-    vec3 local = position;
-    vec3 localNormal = normal;
-    color = vertexColor;
-#if defined(SKIN)
-    // The wave runs from the snout (+z) to the tail; the bend curves the body into a turn, most at the tail.
-    float behind = extra.x;
-    float wavePhase = TAU * (parameters.x - parameters.w * behind);
-    float sideways = parameters.y * extra.y * sin(wavePhase) + 0.35 * parameters.z * behind * behind;
-    float slope = -(parameters.y * extra.y * cos(wavePhase) * -TAU * parameters.w + 0.7 * parameters.z * behind);
-    local.x += bodyLength * sideways;
-    localNormal = normalize(vec3(localNormal.x, localNormal.y, localNormal.z - slope * localNormal.x));
-#elif defined(FOLIAGE)
-    // Each plant sways on its own phase, and the tips lag a little behind the middle.
-    float sway = TAU * parameters.x + 0.8 * extra.x;
-    local.x += parameters.y * extra.x * sin(sway);
-    local.z += parameters.y * extra.x * 0.6 * sin(sway * 0.7 + 1.3);
+// With VERTEX_LIGHTING, sand, rock and plants are lit at their vertices, and only the caustics are worked out for each
+// pixel: they have few vertices and cover much of the screen, and their light changes slowly across a triangle. Skins
+// are still lit at each pixel: they have many vertices, cover little, and their shine would show the facets.
+#if defined(VERTEX_LIGHTING) && (defined(LIT) || defined(FOLIAGE)) && !defined(SHADOW_PASS)
+#define LIT_BY_VERTEX
 #endif
-
-#if defined(BACKDROP)
-    // A triangle over the whole screen, at the far plane; its fragments find their direction themselves.
-    vec3 world = vec3(position.xy, 0.0);
-    worldNormal = vec3(0.0, 1.0, 0.0);
-#elif defined(SHAFT)
-    // A band hanging from the surface along the sunlight, turned about its axis to face the camera and swaying
-    // slowly. x of the mesh runs across it (-0.5 to 0.5), y down it (0 to 1). Parameters: x the width, y the
-    // brightness, z the sway's phase in turns.
-    vec3 axis = normalize(sunDirection.xyz);
-    float sway = sin(TAU * parameters.z + Seconds() * 0.21) * 0.08;
-    axis = normalize(axis + vec3(sway, 0.0, sway * 0.6) * local.y);
-    vec3 top = instancePlace.xyz + vec3(sin(Seconds() * 0.13 + TAU * parameters.z), 0.0, 0.0) * parameters.x * 0.4;
-    vec3 side = normalize(cross(axis, top - cameraPosition.xyz));
-    vec3 world = top + side * local.x * parameters.x * (1.0 + local.y * 0.6) + axis * local.y * instancePlace.w;
-    worldNormal = side;
-    // Seen end on, a band would show as a thin bright line, and many would pile up toward the sun. The light fades
-    // with depth and near the camera, and each shaft brightens and dims slowly as the waves above focus the light.
-    float away = distance(world, cameraPosition.xyz);
-    float endOn = abs(dot((world - cameraPosition.xyz) / max(away, 1e-4), axis));
-    float fade = clamp(1.0 - (SurfaceY() - world.y) / absorption.w, 0.0, 1.0);
-    float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + TAU * fract(parameters.z * 7.0));
-    float strength = parameters.y * (1.0 - endOn * endOn) * fade * fade * smoothstep(2.0, 12.0, away) * shimmer;
-    // Already in sRGB: the fragments only scale it by the band's soft profile.
-    color = vec4(Srgb(sunColor.rgb * shallowColor.rgb * Transmission(away) * (strength * cameraUp.w * 0.55)), 1.0);
-#elif defined(PARTICLE)
-    vec3 centre = (model * vec4(instancePlace.xyz, 1.0)).xyz;
-    vec3 world = centre + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
-    worldNormal = -cross(cameraRight.xyz, cameraUp.xyz);
-    color *= parameters;
-#else
-    vec3 placed = Rotate(instanceRotation, local * instancePlace.w) + instancePlace.xyz;
-    vec3 world = (model * vec4(placed, 1.0)).xyz;
-    worldNormal = normalMatrix * Rotate(instanceRotation, localNormal);
-#endif
-    worldPosition = world;
-    uv = vertexUv;
-#if defined(BACKDROP)
-    gl_Position = vec4(position.xy, 1.0, 1.0);
-#elif defined(SHADOW_PASS)
-    // The map's coordinates run from 0 to 1, clip space from -1; the sun's projection is orthographic.
-    gl_Position = vec4((shadowMatrix * vec4(world, 1.0)).xyz * 2.0 - 1.0, 1.0);
-#else
-    gl_Position = viewProjection * vec4(world, 1.0);
-#endif
-}
-
-#else // FRAGMENT
 
 uniform vec4 materialColor;
 uniform vec3 emission;
 uniform float gloss;
-// 1 when the texture is to be read.
-uniform float textured;
-uniform sampler2D picture;
-uniform sampler2DShadow shadowMap;
-
-in vec3 worldPosition;
-in vec3 worldNormal;
-in vec2 uv;
-in vec4 color;
-out vec4 result;
 
 #ifdef FOG_RIPPLES
 const bool FOG_RIPPLED = true;
 #else
 const bool FOG_RIPPLED = false;
 #endif
-
-// Within half a step of 8 bits of the exact curve, for a fraction of what its power costs a software renderer.
-vec3 Linear(vec3 srgb) {
-    return srgb * (srgb * (srgb * 0.305306011 + 0.682171111) + 0.012522878);
-}
-
-
-// Premultiplied; the noise of half a step hides the bands of a smooth gradient.
-vec4 Output(vec3 linear, float alpha) {
-    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
-    return vec4(Srgb(linear) + noise / 255.0, 1.0) * alpha;
-}
 
 // The bright net of light that the waves focus on the ground, 0 to about 1, at a point of the surface above.
 float Caustics(vec2 p) {
@@ -290,6 +182,188 @@ vec3 ThroughWater(vec3 color, vec3 position) {
     return Fogged(color, distance, Water(toPoint / max(distance, 1e-4), FOG_RIPPLED));
 }
 
+// What lights a point of a lit surface that faces `n`, with `shadow` the share of the sunlight that reaches it:
+// `onColor` falls on the surface's colour, and so does `caustic` times the caustics' pattern at `above`; `added` is
+// light of the surface's own (the wet shine, and on skin a rim of the water behind); `behind` is the water's light
+// from beyond the point, which the fog melts it into.
+struct Lighting {
+    vec3 onColor;
+    vec3 caustic;
+    vec2 above;
+    vec3 added;
+    vec3 behind;
+};
+
+Lighting LightAt(vec3 position, vec3 n, float shadow) {
+    Lighting lighting;
+    vec3 toEye = normalize(cameraPosition.xyz - position);
+    vec3 toSun = -sunDirection.xyz;
+    float depth = max(SurfaceY() - position.y, 0.0);
+    // Sunlight loses its red on the way down, more gently than along a line of sight.
+    vec3 sun = sunColor.rgb * 1.15 * exp(-absorption.rgb * depth * 0.35);
+    // The water lights from all around, most from above.
+    vec3 ambient = ambientColor.rgb * (0.62 + 0.38 * n.y) + shallowColor.rgb * 0.1 * max(n.y, 0.0);
+    lighting.onColor = ambient + sun * max(dot(n, toSun), 0.0) * shadow;
+    float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0);
+    lighting.caustic = sun * (cameraRight.w * max(n.y, 0.0) * n.y * fade * shadow * 1.5);
+    lighting.above = position.xz + sunDirection.xz / min(sunDirection.y, -0.2) * -depth;
+    lighting.behind = Water(-toEye, FOG_RIPPLED);
+    vec3 halfway = normalize(toSun + toEye);
+    float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
+    lighting.added = emission + sun * shine * shadow;
+#if defined(SKIN)
+    float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
+    lighting.added += lighting.behind * (edgeOn * edgeOn * edgeOn * 0.45);
+#endif
+    return lighting;
+}
+
+#ifdef VERTEX
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in vec4 extra;
+// xyz: where; w: scale.
+layout(location = 5) in vec4 instancePlace;
+layout(location = 6) in vec4 instanceRotation;
+layout(location = 7) in vec4 parameters;
+
+uniform mat4 model;
+uniform mat3 normalMatrix;
+// The mesh's length along z, in its own units: what the swimming wave's sizes are fractions of.
+uniform float bodyLength;
+
+out vec2 uv;
+out vec4 color;
+#ifdef LIT_BY_VERTEX
+// 1 when the surface is seen from both sides.
+uniform float twoSided;
+// See `Lighting`; each has come through the water already, and `added` holds the fog.
+out vec2 above;
+out vec3 onColor;
+out vec3 caustic;
+out vec3 added;
+vec3 worldPosition;
+vec3 worldNormal;
+#else
+out vec3 worldPosition;
+out vec3 worldNormal;
+#endif
+
+vec3 Rotate(vec4 q, vec3 v) {
+    return v + 2.0 * cross(q.xyz, cross(q.xyz, v) + q.w * v);
+}
+
+void main() {
+    vec3 local = position;
+    vec3 localNormal = normal;
+    color = vertexColor;
+#if defined(SKIN)
+    // The wave runs from the snout (+z) to the tail; the bend curves the body into a turn, most at the tail.
+    float behind = extra.x;
+    float wavePhase = TAU * (parameters.x - parameters.w * behind);
+    float sideways = parameters.y * extra.y * sin(wavePhase) + 0.35 * parameters.z * behind * behind;
+    float slope = -(parameters.y * extra.y * cos(wavePhase) * -TAU * parameters.w + 0.7 * parameters.z * behind);
+    local.x += bodyLength * sideways;
+    localNormal = normalize(vec3(localNormal.x, localNormal.y, localNormal.z - slope * localNormal.x));
+#elif defined(FOLIAGE)
+    // Each plant sways on its own phase, and the tips lag a little behind the middle.
+    float sway = TAU * parameters.x + 0.8 * extra.x;
+    local.x += parameters.y * extra.x * sin(sway);
+    local.z += parameters.y * extra.x * 0.6 * sin(sway * 0.7 + 1.3);
+#endif
+
+#if defined(BACKDROP)
+    // A triangle over the whole screen, at the far plane; its fragments find their direction themselves.
+    vec3 world = vec3(position.xy, 0.0);
+    worldNormal = vec3(0.0, 1.0, 0.0);
+#elif defined(SHAFT)
+    // A band hanging from the surface along the sunlight, turned about its axis to face the camera and swaying
+    // slowly. x of the mesh runs across it (-0.5 to 0.5), y down it (0 to 1). Parameters: x the width, y the
+    // brightness, z the sway's phase in turns.
+    vec3 axis = normalize(sunDirection.xyz);
+    float sway = sin(TAU * parameters.z + Seconds() * 0.21) * 0.08;
+    axis = normalize(axis + vec3(sway, 0.0, sway * 0.6) * local.y);
+    vec3 top = instancePlace.xyz + vec3(sin(Seconds() * 0.13 + TAU * parameters.z), 0.0, 0.0) * parameters.x * 0.4;
+    vec3 side = normalize(cross(axis, top - cameraPosition.xyz));
+    vec3 world = top + side * local.x * parameters.x * (1.0 + local.y * 0.6) + axis * local.y * instancePlace.w;
+    worldNormal = side;
+    // Seen end on, a band would show as a thin bright line, and many would pile up toward the sun. The light fades
+    // with depth and near the camera, and each shaft brightens and dims slowly as the waves above focus the light.
+    float away = distance(world, cameraPosition.xyz);
+    float endOn = abs(dot((world - cameraPosition.xyz) / max(away, 1e-4), axis));
+    float fade = clamp(1.0 - (SurfaceY() - world.y) / absorption.w, 0.0, 1.0);
+    float shimmer = 0.65 + 0.35 * sin(Seconds() * 0.45 + TAU * fract(parameters.z * 7.0));
+    float strength = parameters.y * (1.0 - endOn * endOn) * fade * fade * smoothstep(2.0, 12.0, away) * shimmer;
+    // Already in sRGB: the fragments only scale it by the band's soft profile.
+    color = vec4(Srgb(sunColor.rgb * shallowColor.rgb * Transmission(away) * (strength * cameraUp.w * 0.55)), 1.0);
+#elif defined(PARTICLE)
+    vec3 centre = (model * vec4(instancePlace.xyz, 1.0)).xyz;
+    vec3 world = centre + (cameraRight.xyz * local.x + cameraUp.xyz * local.y) * instancePlace.w;
+    worldNormal = -cross(cameraRight.xyz, cameraUp.xyz);
+    color *= parameters;
+#else
+    vec3 placed = Rotate(instanceRotation, local * instancePlace.w) + instancePlace.xyz;
+    vec3 world = (model * vec4(placed, 1.0)).xyz;
+    worldNormal = normalMatrix * Rotate(instanceRotation, localNormal);
+#endif
+    worldPosition = world;
+    uv = vertexUv;
+#ifdef LIT_BY_VERTEX
+    vec3 n = normalize(worldNormal);
+    // A surface seen from both sides is lit on the side that faces the eye.
+    n *= twoSided > 0.5 && dot(n, cameraPosition.xyz - world) < 0.0 ? -1.0 : 1.0;
+    Lighting lighting = LightAt(world, n, 1.0);
+    vec3 through = Transmission(distance(world, cameraPosition.xyz));
+    onColor = lighting.onColor * through;
+    caustic = lighting.caustic * through;
+    added = lighting.added * through + lighting.behind * (1.0 - through);
+    above = lighting.above;
+#endif
+#if defined(BACKDROP)
+    gl_Position = vec4(position.xy, 1.0, 1.0);
+#elif defined(SHADOW_PASS)
+    // The map's coordinates run from 0 to 1, clip space from -1; the sun's projection is orthographic.
+    gl_Position = vec4((shadowMatrix * vec4(world, 1.0)).xyz * 2.0 - 1.0, 1.0);
+#else
+    gl_Position = viewProjection * vec4(world, 1.0);
+#endif
+}
+
+#else // FRAGMENT
+
+// 1 when the texture is to be read.
+uniform float textured;
+uniform sampler2D picture;
+uniform sampler2DShadow shadowMap;
+
+in vec2 uv;
+in vec4 color;
+#ifdef LIT_BY_VERTEX
+in vec2 above;
+in vec3 onColor;
+in vec3 caustic;
+in vec3 added;
+#else
+in vec3 worldPosition;
+in vec3 worldNormal;
+#endif
+out vec4 result;
+
+// Within half a step of 8 bits of the exact curve, for a fraction of what its power costs a software renderer.
+vec3 Linear(vec3 srgb) {
+    return srgb * (srgb * (srgb * 0.305306011 + 0.682171111) + 0.012522878);
+}
+
+
+// Premultiplied; the noise of half a step hides the bands of a smooth gradient.
+vec4 Output(vec3 linear, float alpha) {
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
+    return vec4(Srgb(linear) + noise / 255.0, 1.0) * alpha;
+}
+
 float SunShadow(vec3 position, vec3 normal) {
 #ifndef SHADOWS
     return 1.0;
@@ -361,40 +435,27 @@ void main() {
     // worked out once, rather than again by Water.
     vec3 water = mix(OpenWater(direction), light, SurfaceShare(direction));
     result = Output(light * through + water * (1.0 - through), Base().a);
+#elif defined(LIT_BY_VERTEX)
+    vec3 light = onColor;
+#if CAUSTIC_LAYERS > 0
+    if (cameraRight.w > 0.0)
+        light += caustic * Caustics(above);
+#endif
+    vec4 base = Base();
+    result = Output(base.rgb * light + added, base.a);
 #else
     vec4 base = Base();
     vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
-    vec3 toEye = normalize(cameraPosition.xyz - worldPosition);
-    vec3 toSun = -sunDirection.xyz;
-    float depth = max(SurfaceY() - worldPosition.y, 0.0);
-    // Sunlight loses its red on the way down, more gently than along a line of sight.
-    vec3 sun = sunColor.rgb * 1.15 * exp(-absorption.rgb * depth * 0.35);
-    float facing = max(dot(n, toSun), 0.0);
     // Only what the sun reaches can be shaded from it.
-    float shadow = facing > 0.0 ? SunShadow(worldPosition, n) : 1.0;
-    // The water lights from all around, most from above.
-    vec3 ambient = ambientColor.rgb * (0.62 + 0.38 * n.y) + shallowColor.rgb * 0.1 * max(n.y, 0.0);
-    vec3 light = ambient + sun * facing * shadow;
+    float shadow = dot(n, -sunDirection.xyz) > 0.0 ? SunShadow(worldPosition, n) : 1.0;
+    Lighting lighting = LightAt(worldPosition, n, shadow);
+    vec3 light = lighting.onColor;
 #if CAUSTIC_LAYERS > 0
-    if (cameraRight.w > 0.0 && n.y > 0.0) {
-        vec2 above = worldPosition.xz + sunDirection.xz / min(sunDirection.y, -0.2) * -depth;
-        float fade = clamp(1.0 - depth / absorption.w, 0.0, 1.0);
-        light += sun * (Caustics(above) * cameraRight.w * n.y * n.y * fade * shadow * 1.5);
-    }
+    if (cameraRight.w > 0.0 && n.y > 0.0)
+        light += lighting.caustic * Caustics(lighting.above);
 #endif
-    vec3 shaded = base.rgb * light + emission;
-    // What the fog melts the point into; on skin, also a soft rim of the water's light behind the body.
-    vec3 behind = Water(-toEye, FOG_RIPPLED);
-    // The wet shine of the sun.
-    vec3 halfway = normalize(toSun + toEye);
-    float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
-    shaded += sun * shine * shadow;
-#if defined(SKIN)
-    float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
-    float rim = edgeOn * edgeOn * edgeOn;
-    shaded += behind * rim * 0.45;
-#endif
-    result = Output(Fogged(shaded, distance(worldPosition, cameraPosition.xyz), behind), base.a);
+    vec3 shaded = base.rgb * light + lighting.added;
+    result = Output(Fogged(shaded, distance(worldPosition, cameraPosition.xyz), lighting.behind), base.a);
 #endif
 }
 

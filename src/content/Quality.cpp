@@ -17,6 +17,7 @@ const Pipeline& Low() {
         .shadows = false,
         .causticLayers = 1,
         .fogRipples = false,
+        .vertexLighting = true,
         .lodBias = 5,
     });
     return pipeline;

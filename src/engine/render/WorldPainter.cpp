@@ -161,13 +161,15 @@ void EndDepth() {
 } // namespace
 
 WorldPainter::Shader::Shader(int variant, Features features)
-    : program("Shaders/world", fmt::format("{}\n#define CAUSTIC_LAYERS {}{}{}{}", VARIANT_NAMES[variant],
+    : program("Shaders/world", fmt::format("{}\n#define CAUSTIC_LAYERS {}{}{}{}{}", VARIANT_NAMES[variant],
                                            features.causticLayers, features.shadows ? "\n#define SHADOWS" : "",
                                            features.softShadows ? "\n#define SOFT_SHADOWS" : "",
-                                           features.fogRipples ? "\n#define FOG_RIPPLES" : "")),
+                                           features.fogRipples ? "\n#define FOG_RIPPLES" : "",
+                                           features.vertexLighting ? "\n#define VERTEX_LIGHTING" : "")),
       model(program.Location("model")), normalMatrix(program.Location("normalMatrix")),
       bodyLength(program.Location("bodyLength")), materialColor(program.Location("materialColor")),
-      emission(program.Location("emission")), gloss(program.Location("gloss")), textured(program.Location("textured")) {
+      emission(program.Location("emission")), gloss(program.Location("gloss")), textured(program.Location("textured")),
+      twoSided(program.Location("twoSided")) {
     program.BindBlock("Frame", FRAME_BINDING);
     program.BindSampler("picture", PICTURE_UNIT);
     program.BindSampler("shadowMap", SHADOW_UNIT);
@@ -242,7 +244,8 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     const Features features{.shadows = shadows,
                             .softShadows = shadows && pipeline.softShadows,
                             .causticLayers = pipeline.caustics ? std::clamp(pipeline.causticLayers, 1, 2) : 0,
-                            .fogRipples = pipeline.fogRipples};
+                            .fogRipples = pipeline.fogRipples,
+                            .vertexLighting = pipeline.vertexLighting && !shadows};
     if (_features != features) {
         // Built programs hold a good deal of memory on a software renderer, and the quality seldom changes.
         _shaders = {};
@@ -596,6 +599,7 @@ void WorldPainter::DrawItem(const Item& item, int variant, FrameStats& stats) {
     glUniform3fv(shader.emission, 1, glm::value_ptr(material.emission));
     glUniform1f(shader.gloss, material.gloss);
     glUniform1f(shader.textured, material.texture ? 1.0f : 0.0f);
+    glUniform1f(shader.twoSided, material.doubleSided ? 1.0f : 0.0f);
     if (material.texture) {
         glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
         material.texture->Bind();

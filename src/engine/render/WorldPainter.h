@@ -39,6 +39,8 @@ private:
         /// 0 for none on the ground.
         int causticLayers = 0;
         bool fogRipples = false;
+        /// Lit surfaces lit at their vertices; never with shadows, which fall across triangles.
+        bool vertexLighting = false;
 
         auto operator<=>(const Features&) const = default;
     };
@@ -54,6 +56,7 @@ private:
         int emission;
         int gloss;
         int textured;
+        int twoSided;
     };
 
     struct Item {

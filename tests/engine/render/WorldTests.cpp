@@ -291,6 +291,30 @@ TEST_F(WorldTest, AShadowStaysUnderItsCasterWhileTheCameraMovesAndAnotherCameraL
     }
 }
 
+TEST_F(WorldTest, SandRockAndPlantsLitAtTheirVerticesLookAsTheyDoLitAtEachPixel) {
+    // Without shine, which a coarse mesh only shows at its vertices.
+    Place(Ground(60, 30, true), std::make_shared<Material>(Material{.gloss = 0}), {0, 0, 25});
+    Place(Ball(12), std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}, .gloss = 0}), {-2, 2.5f, 12});
+    // A plant's leaf seen from below, lit on the side that faces the eye.
+    Place(Ground(2, 2, false),
+          std::make_shared<Material>(Material{.kind = Material::Kind::Foliage, .gloss = 0, .doubleSided = true}),
+          {1.5f, 4.5f, 9});
+
+    std::vector<Bitmap> pictures;
+    for (const bool vertexLighting : {false, true}) {
+        RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(
+            RenderPipelineAsset{.caustics = false, .shadows = false, .vertexLighting = vertexLighting}));
+        pictures.push_back(Draw());
+    }
+    int most = 0;
+    for (float x = 10; x < 540; x += 20)
+        for (float y = 10; y < 960; y += 20) {
+            const glm::ivec3 difference = glm::abs(At(pictures[0], {x, y}) - At(pictures[1], {x, y}));
+            most = std::max({most, difference.r, difference.g, difference.b});
+        }
+    EXPECT_LE(most, 6);
+}
+
 TEST_F(WorldTest, EveryKindOfMaterialDrawsOnceAndInstanced) {
     using enum Material::Kind;
     const Bitmap empty = Draw();
