@@ -25,7 +25,8 @@ struct RenderPipelineAsset {
     int causticLayers = 2;
     /// Far things seen against the surface take on its ripples; without, the fog has their mean, for much less work.
     bool fogRipples = true;
-    /// Lights lit surfaces at their vertices rather than at each pixel, for much less work: without shadows only.
+    /// Lights sand, rock and plants, but not skins, at their vertices rather than at each pixel, for much less work:
+    /// without shadows only.
     bool vertexLighting = false;
     /// Multiplies the screen height that a level of detail needs: above 1 drops to lighter meshes sooner.
     float lodBias = 1;

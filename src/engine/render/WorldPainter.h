@@ -39,7 +39,7 @@ private:
         /// 0 for none on the ground.
         int causticLayers = 0;
         bool fogRipples = false;
-        /// Lit surfaces lit at their vertices; never with shadows, which fall across triangles.
+        /// Sand, rock and plants lit at their vertices; never with shadows, which fall across triangles.
         bool vertexLighting = false;
 
         auto operator<=>(const Features&) const = default;
