@@ -6,7 +6,9 @@
 // renderer works through both sides of a branch: SHADOWS when there is a shadow map (SOFT_SHADOWS to look at it four
 // times around each point rather than once), CAUSTIC_LAYERS 1 or 2 (0 for no caustics on the ground; the surface's
 // ripples then have one layer), FOG_RIPPLES when far things seen against the surface take on its ripples rather than
-// their mean, VERTEX_LIGHTING when sand, rock and plants are lit at their vertices rather than at each pixel.
+// their mean, VERTEX_LIGHTING when sand, rock and plants are lit at their vertices rather than at each pixel. SEEN_LOW
+// with LIT, SKIN, FOLIAGE or PARTICLE is for what the camera sees only in directions too low for the surface to be
+// behind it: its fog, the same with ripples or without there, leaves them out.
 //
 // Light is linear RGB; the output is sRGB, dithered, with premultiplied alpha. Far things melt into the very colour of
 // the backdrop in their direction, since fog and backdrop are the one function `Water`.
@@ -87,7 +89,7 @@ uniform vec4 materialColor;
 uniform vec3 emission;
 uniform float gloss;
 
-#ifdef FOG_RIPPLES
+#if defined(FOG_RIPPLES) && !defined(SEEN_LOW)
 const bool FOG_RIPPLED = true;
 #else
 const bool FOG_RIPPLED = false;

@@ -14,6 +14,28 @@ Sphere BoundingSphere(const Bounds& bounds, const glm::mat4& model) {
     return {.center = Vec3(model * Vec4(bounds.Center(), 1)), .radius = glm::length(bounds.Size()) * 0.5f * scale};
 }
 
+Bounds PlacedBounds(const Bounds& bounds, const glm::mat4& model) {
+    Bounds placed{Vec3(INFINITY), Vec3(-INFINITY)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec3 moved(model * Vec4(point, 1));
+        placed = {glm::min(placed.min, moved), glm::max(placed.max, moved)};
+    }
+    return placed;
+}
+
+bool SeenBelow(const Bounds& box, Vec3 eye, float sine) {
+    // The steepest way up to the box is to the nearest point of its top.
+    const float rise = box.max.y - eye.y;
+    if (rise <= 0)
+        return sine > 0;
+    const Vec2 level(eye.x, eye.z);
+    const float across =
+        glm::distance(level, glm::clamp(level, Vec2(box.min.x, box.min.z), Vec2(box.max.x, box.max.z)));
+    return rise < sine * std::sqrt(across * across + rise * rise);
+}
+
 Frustum::Frustum(const glm::mat4& viewProjection) {
     const auto row = [&](int i) {
         return Vec4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);

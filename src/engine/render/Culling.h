@@ -18,6 +18,13 @@ struct Sphere {
 /// The sphere around a mesh's box once it is placed by `model`; loose under uneven scale, never too small.
 Sphere BoundingSphere(const Bounds& bounds, const glm::mat4& model);
 
+/// The box around a mesh's box once it is placed by `model`.
+Bounds PlacedBounds(const Bounds& bounds, const glm::mat4& model);
+
+/// Whether every point of the box is seen from `eye` in a direction that rises less steeply than `sine` (above 0), the
+/// sine of its angle above the level.
+bool SeenBelow(const Bounds& box, Vec3 eye, float sine);
+
 /// The space that a projection shows.
 class Frustum {
 public:

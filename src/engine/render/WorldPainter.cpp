@@ -40,7 +40,15 @@ constexpr const char* VARIANT_NAMES[] = {"LIT",
                                          "SHAFT",
                                          "LIT\n#define SHADOW_PASS",
                                          "SKIN\n#define SHADOW_PASS",
-                                         "FOLIAGE\n#define SHADOW_PASS"};
+                                         "FOLIAGE\n#define SHADOW_PASS",
+                                         "LIT\n#define SEEN_LOW",
+                                         "SKIN\n#define SEEN_LOW",
+                                         "FOLIAGE\n#define SEEN_LOW",
+                                         "PARTICLE\n#define SEEN_LOW"};
+
+/// As the shader's `Water`: the surface is behind what is seen in a direction that rises more steeply than this, the
+/// sine of its angle above the level.
+constexpr float SURFACE_BEHIND = 0.3f;
 
 /// As the shader's block `Frame` lays it out.
 struct FrameBlock {
@@ -190,6 +198,31 @@ WorldPainter::~WorldPainter() {
     glDeleteTextures(1, &_shadowTexture);
 }
 
+int WorldPainter::SeenVariant(Material::Kind kind, const Bounds& box, const Camera& camera) const {
+    if (!_features.fogRipples)
+        return static_cast<int>(kind);
+    const Vec3 eye = camera.Object().Transform().Position();
+    // A little below the shader's own edge, which it finds from each pixel's direction.
+    constexpr float MARGIN = 0.01f;
+    const bool surfaceBehind = eye.y < camera.WaterSurfaceY() && !SeenBelow(box, eye, SURFACE_BEHIND - MARGIN);
+    return surfaceBehind ? static_cast<int>(kind) : LowVariant(kind);
+}
+
+int WorldPainter::LowVariant(Material::Kind kind) {
+    switch (kind) {
+    case Material::Kind::Lit:
+        return LOW_LIT;
+    case Material::Kind::Skin:
+        return LOW_SKIN;
+    case Material::Kind::Foliage:
+        return LOW_FOLIAGE;
+    case Material::Kind::Particle:
+        return LOW_PARTICLE;
+    default:
+        return static_cast<int>(kind);
+    }
+}
+
 WorldPainter::Shader& WorldPainter::ShaderFor(int variant) {
     std::unique_ptr<Shader>& shader = _shaders[static_cast<std::size_t>(variant)];
     if (!shader)
@@ -255,7 +288,9 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     // first comes into view; but not those that the pipeline never draws, which cost memory.
     if (!_shaders.front())
         for (int variant = 0; variant < VARIANT_COUNT; ++variant)
-            if ((variant != SHAFT || pipeline.lightShafts) && (variant < SHADOW_LIT || shadows))
+            if ((variant != SHAFT || pipeline.lightShafts) &&
+                (variant < SHADOW_LIT || variant > SHADOW_FOLIAGE || shadows) &&
+                (variant < LOW_LIT || features.fogRipples))
                 ShaderFor(variant);
     if (shadows)
         PrepareShadowMap(pipeline.shadowResolution);
@@ -412,8 +447,9 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         if (!material || lods.empty() || !lods.front().mesh || !isSeen(renderer->Object()))
             continue;
         const glm::mat4 model = ModelMatrix(renderer->Object().Transform());
-        const Sphere sphere =
-            Moving(BoundingSphere(lods.front().mesh->Bounds(), model), *material, renderer->Parameters());
+        const Bounds& bounds = lods.front().mesh->Bounds();
+        const Sphere still = BoundingSphere(bounds, model);
+        const Sphere sphere = Moving(still, *material, renderer->Parameters());
         const float distance = glm::distance(eye, sphere.center);
         const bool inView = isInView(sphere, distance);
         // A caster counts where its shadow may fall on something in view, which lies along the sunlight from it.
@@ -444,11 +480,15 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const float clarity = Clarity(view, *material, distance - sphere.radius);
         const int level = ChooseLod(lods, screenHeight, pipeline.lodBias, clarity);
         if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
-            item.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
+            Item seen = item;
+            const Bounds box = PlacedBounds(bounds, model);
+            const Vec3 moved(sphere.radius - still.radius);
+            seen.variant = SeenVariant(material->kind, {box.min - moved, box.max + moved}, camera);
+            seen.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
             if (batched)
-                _batchable.push_back({item, data});
+                _batchable.push_back({seen, data});
             else
-                push(item);
+                push(seen);
         }
         const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias, clarity);
         if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
@@ -471,6 +511,7 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         const Vec3 centre = bounds.Center();
         const float radius = glm::length(bounds.Size()) * 0.5f;
         const auto instances = renderer->Instances();
+        const int kind = static_cast<int>(material->kind);
         _placed.clear();
         for (const InstancedRenderer::Instance& instance : instances) {
             const Sphere sphere = Moving(
@@ -481,39 +522,43 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
                                   ? ChooseLod(lods, ScreenHeight(sphere, distance, camera.FieldOfView()),
                                               pipeline.lodBias, Clarity(view, *material, distance - sphere.radius))
                                   : -1;
-            _placed.push_back({level, sphere.center});
+            const Bounds box{sphere.center - sphere.radius, sphere.center + sphere.radius};
+            _placed.push_back({level, SeenVariant(material->kind, box, camera) != kind, sphere.center});
         }
-        // One draw a level, of the instances that chose it.
-        for (int level = 0; level < static_cast<int>(lods.size()); ++level) {
-            const Mesh* mesh = lods[static_cast<std::size_t>(level)].mesh.get();
-            const int first = static_cast<int>(_instances.size());
-            Vec3 middle{0};
-            for (std::size_t i = 0; mesh && i < instances.size(); ++i) {
-                if (_placed[i].level != level)
+        // One draw for each level and variant, of the instances that chose them.
+        for (int level = 0; level < static_cast<int>(lods.size()); ++level)
+            for (const bool low : {false, true}) {
+                const Mesh* mesh = lods[static_cast<std::size_t>(level)].mesh.get();
+                const int first = static_cast<int>(_instances.size());
+                Vec3 middle{0};
+                for (std::size_t i = 0; mesh && i < instances.size(); ++i) {
+                    if (_placed[i].level != level || _placed[i].low != low)
+                        continue;
+                    const InstancedRenderer::Instance& instance = instances[i];
+                    const Quat& q = instance.rotation;
+                    _instances.push_back({.place = {instance.position, instance.scale},
+                                          .rotation = {q.x, q.y, q.z, q.w},
+                                          .parameters = instance.parameters});
+                    middle += _placed[i].centre;
+                }
+                const int count = static_cast<int>(_instances.size()) - first;
+                if (count == 0)
                     continue;
-                const InstancedRenderer::Instance& instance = instances[i];
-                const Quat& q = instance.rotation;
-                _instances.push_back({.place = {instance.position, instance.scale},
-                                      .rotation = {q.x, q.y, q.z, q.w},
-                                      .parameters = instance.parameters});
-                middle += _placed[i].centre;
+                Item item{.variant = kind,
+                          .material = material,
+                          .mesh = mesh,
+                          .model = glm::mat4(1),
+                          .parameters = Vec4(0),
+                          .distance = glm::distance(eye, middle / static_cast<float>(count)),
+                          .firstInstance = first,
+                          .instanceCount = count};
+                // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
+                if (castsShadow(*material))
+                    _casters.push_back(item);
+                if (low)
+                    item.variant = LowVariant(material->kind);
+                push(item);
             }
-            const int count = static_cast<int>(_instances.size()) - first;
-            if (count == 0)
-                continue;
-            const Item item{.variant = static_cast<int>(material->kind),
-                            .material = material,
-                            .mesh = mesh,
-                            .model = glm::mat4(1),
-                            .parameters = Vec4(0),
-                            .distance = glm::distance(eye, middle / static_cast<float>(count)),
-                            .firstInstance = first,
-                            .instanceCount = count};
-            push(item);
-            // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
-            if (castsShadow(*material))
-                _casters.push_back(item);
-        }
     }
 }
 

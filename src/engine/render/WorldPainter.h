@@ -29,8 +29,20 @@ public:
     void DrawAhead(const DrawContext& context);
 
 private:
-    /// The material kinds, then these.
-    enum Variant { BACKDROP = 6, SHAFT, SHADOW_LIT, SHADOW_SKIN, SHADOW_FOLIAGE, VARIANT_COUNT };
+    /// The material kinds, then these. The `LOW_` ones are for what the camera sees only in directions too low for the
+    /// surface to be behind it: their fog needs none of the surface's ripples.
+    enum Variant {
+        BACKDROP = 6,
+        SHAFT,
+        SHADOW_LIT,
+        SHADOW_SKIN,
+        SHADOW_FOLIAGE,
+        LOW_LIT,
+        LOW_SKIN,
+        LOW_FOLIAGE,
+        LOW_PARTICLE,
+        VARIANT_COUNT
+    };
 
     /// What a pipeline leaves in or out of every variant.
     struct Features {
@@ -97,6 +109,8 @@ private:
     /// An instance of an `InstancedRenderer`: its level of detail, -1 where it is not drawn, and its middle.
     struct Placed {
         int level;
+        /// Drawn in the `LOW_` variant of its kind.
+        bool low;
         Vec3 centre;
     };
 
@@ -107,6 +121,12 @@ private:
     };
 
     Shader& ShaderFor(int variant);
+    /// The variant that draws a thing of that kind within `box`: where the fog has the surface's ripples, one without
+    /// them if the camera sees none of it against the surface, since a software renderer would work them out for
+    /// every pixel of it all the same.
+    int SeenVariant(Material::Kind kind, const Bounds& box, const Camera& camera) const;
+    /// The `LOW_` variant of a kind, or the kind's own where it has none.
+    static int LowVariant(Material::Kind kind);
     /// From the sun, over what the camera sees nearby: the matrix from the world to the shadow map's clip space.
     glm::mat4 SunMatrix(const Camera& camera, Vec3 sunDirection) const;
     void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view);

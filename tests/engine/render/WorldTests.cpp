@@ -85,6 +85,30 @@ TEST(Culling, ASphereIsKeptWhenAnyOfItMayBeInView) {
     EXPECT_NEAR(placed.radius, 3 * std::sqrt(3.0f), 1e-4f);
 }
 
+TEST(Culling, ABoxIsSeenBelowAnAngleWhenTheSteepestWayToItsTopRisesLess) {
+    // From the origin, against a sine of 0.3 (about 17.5°).
+    struct Case {
+        Bounds box;
+        bool below;
+    };
+    for (const auto [box, below] : {Case{{{-5, -3, 5}, {5, -1, 15}}, true}, Case{{{-5, -3, 5}, {5, 0, 15}}, true},
+                                    // Its top 2 m up, 10 m away at the nearest (a sine of 0.196), and 5 m away (0.371).
+                                    Case{{{-5, -3, 10}, {5, 2, 15}}, true}, Case{{{-5, -3, 5}, {5, 2, 15}}, false},
+                                    // The nearest point of the top is a corner, 10 m away: below up to 3.14 m.
+                                    Case{{{6, 0, 8}, {9, 3, 12}}, true}, Case{{{6, 0, 8}, {9, 3.3f, 12}}, false},
+                                    // Over the eye, however thin and high.
+                                    Case{{{-50, 0.5f, -50}, {50, 0.6f, 50}}, false}})
+        EXPECT_EQ(SeenBelow(box, Vec3(0), 0.3f), below)
+            << box.min.y << " to " << box.max.y << " from x " << box.min.x << ", z " << box.min.z;
+
+    const Bounds turned =
+        PlacedBounds({.min = {-1, -1, -1}, .max = {1, 1, 1}},
+                     glm::rotate(glm::translate(glm::mat4(1), Vec3(0, 4, 0)), glm::radians(45.0f), Vec3(0, 1, 0)));
+    EXPECT_NEAR(turned.max.x, std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(turned.min.z, -std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(turned.max.y, 5, 1e-5f);
+}
+
 TEST_F(WorldTest, RaysAndScreenPointsAreInverse) {
     cameraObject.Transform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::normalize(Vec3(1, 2, 0))));
     const Vec3 point{2, 1, 15};
@@ -133,6 +157,37 @@ TEST_F(WorldTest, ALitBoxIsDrawnWhereTheCameraSaysAndFadesIntoTheWaterWithDistan
             lastDifference = difference;
         }
         EXPECT_LT(lastDifference, 6) << "A far box should all but melt into the backdrop, ripples " << fogRipples;
+    }
+}
+
+TEST_F(WorldTest, OnlyWhatIsSeenAgainstTheSurfaceTakesItsRipplesIntoItsFog) {
+    // From 22 m under the surface, a box 28 m away, looking 45° up at the surface 31 m away, and then 25° down.
+    const auto material = std::make_shared<Material>(Material{.color = {0.9f, 0.5f, 0.3f, 1}});
+    cameraObject.Transform().SetPosition({0, -10, 0});
+    for (const float pitch : {-45.0f, 25.0f}) {
+        const Quat turn = glm::angleAxis(glm::radians(pitch), Vec3(1, 0, 0));
+        cameraObject.Transform().SetRotation(turn);
+        Object& box = Place(Box(Vec3(1)), material, Vec3(0, -10, 0) + turn * Vec3(0, 0, 28), Vec3(3));
+        std::array<Bitmap, 2> pictures;
+        for (const bool fogRipples : {false, true}) {
+            RenderPipeline::SetDefault(
+                std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.fogRipples = fogRipples}));
+            pictures[fogRipples] = Draw();
+        }
+        // Over the middle of the box.
+        const Vec2 centre = Vec2(camera.WorldToScreenPoint(box.Transform().Position()));
+        int most = 0;
+        for (int x = -20; x <= 20; x += 5)
+            for (int y = -20; y <= 20; y += 5) {
+                const glm::ivec3 change =
+                    glm::abs(At(pictures[1], centre + Vec2(x, y)) - At(pictures[0], centre + Vec2(x, y)));
+                most = std::max({most, change.r, change.g, change.b});
+            }
+        if (pitch < 0)
+            EXPECT_GT(most, 4) << "The box seen against the surface should take its ripples";
+        else
+            EXPECT_EQ(most, 0) << "The box seen below the surface should not change";
+        box.Destroy();
     }
 }
 
