@@ -3,8 +3,8 @@
 // LIT, SKIN or FOLIAGE writes only the depth seen from the sun.
 //
 // What the quality turns off is left out when the shader is built rather than skipped as it runs, since a software
-// renderer works through both sides of a branch: SHADOWS when there is a shadow map (SOFT_SHADOWS to look at it four
-// times around each point rather than once), CAUSTIC_LAYERS 1 or 2 (0 for no caustics on the ground; the surface's
+// renderer works through both sides of a branch: SHADOWS when there is a shadow map (SOFT_SHADOWS to look at it twice
+// around each point rather than once), CAUSTIC_LAYERS 1 or 2 (0 for no caustics on the ground; the surface's
 // ripples then have one layer), FOG_RIPPLES when far things seen against the surface take on its ripples rather than
 // their mean, VERTEX_LIGHTING when sand, rock and plants are lit at their vertices rather than at each pixel. SEEN_LOW
 // with LIT, SKIN, FOLIAGE or PARTICLE is for what the camera sees only in directions too low for the surface to be
@@ -375,13 +375,10 @@ float SunShadow(vec3 position, vec3 normal) {
     if (any(greaterThan(abs(p.xy - 0.5), vec2(0.5))))
         return 1.0;
 #ifdef SOFT_SHADOWS
-    // Four filtered comparisons, each itself a blend of four texels, make a soft edge.
+    // Two filtered comparisons a little apart, each itself a blend of four texels, make a soft edge.
     vec2 texel = vec2(1.0) / vec2(textureSize(shadowMap, 0));
-    float lit = texture(shadowMap, vec3(p.xy + vec2(-1.6, -0.5) * texel, p.z)) +
-                texture(shadowMap, vec3(p.xy + vec2(0.5, -1.6) * texel, p.z)) +
-                texture(shadowMap, vec3(p.xy + vec2(1.6, 0.5) * texel, p.z)) +
-                texture(shadowMap, vec3(p.xy + vec2(-0.5, 1.6) * texel, p.z));
-    lit *= 0.25;
+    float lit = 0.5 * (texture(shadowMap, vec3(p.xy + vec2(-1.1, -0.7) * texel, p.z)) +
+                       texture(shadowMap, vec3(p.xy + vec2(1.1, 0.7) * texel, p.z)));
 #else
     // One filtered comparison softens the edge across a texel.
     float lit = texture(shadowMap, p);

@@ -19,7 +19,7 @@ struct RenderPipelineAsset {
     bool shadows = true;
     /// The side of the sun's shadow map in texels.
     int shadowResolution = 1024;
-    /// Four looks at the shadow map around each point rather than one, for a wider soft edge.
+    /// Two looks at the shadow map around each point rather than one, for a wider soft edge.
     bool softShadows = true;
     /// 1 or 2: the layers of the caustics' pattern.
     int causticLayers = 2;
