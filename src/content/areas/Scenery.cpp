@@ -6,11 +6,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <fmt/format.h>
 #include <future>
 #include <map>
+#include <span>
 #include <thread>
 
 namespace Vantor {
@@ -71,10 +73,6 @@ std::vector<std::pair<int, float>> ChunkLevels(float distance) {
     return levels;
 }
 
-std::string PieceKey(std::string_view floor, const FloorPiece& piece, int cells) {
-    return fmt::format("{}/sand {} {}x{}@{}", floor, piece.column, piece.row, piece.span, cells);
-}
-
 /// A piece's levels: its chunks' coarsest set of levels, with as many cells again for each chunk along a side, and
 /// shown from as much farther away.
 std::vector<std::pair<int, float>> PieceLevels(const FloorPiece& piece) {
@@ -86,12 +84,56 @@ std::vector<std::pair<int, float>> PieceLevels(const FloorPiece& piece) {
     return levels;
 }
 
+/// A mesh of the floor to be made: squares of sand, each of some cells a side, made as one.
+struct SandMesh {
+    struct Square {
+        Vec2 corner;
+        float size;
+        int cells;
+    };
+
+    std::string key;
+    std::vector<Square> squares;
+
+    MeshBuilder Make(const SandField& field) const {
+        MeshBuilder mesh;
+        for (const Square& square : squares)
+            mesh.Append(SandChunk(field, square.corner, square.size, square.cells));
+        return mesh;
+    }
+};
+
+SandMesh PieceMesh(std::string_view floor, const FloorPiece& piece, int cells) {
+    return {.key = fmt::format("{}/sand {} {}x{}@{}", floor, piece.column, piece.row, piece.span, cells),
+            .squares = {{piece.corner, piece.size, cells}}};
+}
+
+/// The coarsest levels of a block's chunks, as one mesh.
+SandMesh JoinedMesh(std::string_view floor, std::span<const FloorPiece> chunks) {
+    SandMesh joined{.key = fmt::format("{}/sand block {}", floor, chunks.front().block), .squares = {}};
+    for (const FloorPiece& chunk : chunks)
+        joined.squares.push_back({chunk.corner, chunk.size, PieceLevels(chunk).back().first});
+    return joined;
+}
+
+/// Calls `block` with the pieces of each block in turn, which `FloorPieces` gives one block after another.
+template <class Block>
+void ForEachBlock(std::span<const FloorPiece> pieces, const Block& block) {
+    for (auto first = pieces.begin(); first != pieces.end();) {
+        const auto end =
+            std::find_if(first, pieces.end(), [&](const FloorPiece& piece) { return piece.block != first->block; });
+        block(std::span(first, end));
+        first = end;
+    }
+}
+
 } // namespace
 
 std::vector<FloorPiece> FloorPieces(float radius) {
     // Chunks nearer than this to the middle, where the camera goes, are drawn one by one, so that only the near ones
-    // carry fine detail; beyond, where they are only ever seen coarse, blocks of 3 by 3 are drawn as one: a software
-    // renderer spends as much on a draw as on a hundred triangles.
+    // carry fine detail (and a block of them is joined into one draw where none does); beyond, where they are only
+    // ever seen coarse, blocks of 3 by 3 are drawn as one: a software renderer spends as much on a draw as on a
+    // hundred triangles.
     constexpr float BLOCKS = 50;
     constexpr int SPAN = 3;
     const int count = static_cast<int>(std::ceil(radius * 2 / CHUNK));
@@ -102,6 +144,7 @@ std::vector<FloorPiece> FloorPieces(float radius) {
     };
     ForEachChunk(radius, [&](int column, int row, Vec2, Vec2, float from) { distance(column, row) = from; });
     std::vector<FloorPiece> pieces;
+    int block = 0;
     const auto add = [&](int column, int row, int span, float nearest) {
         pieces.push_back(
             {.column = column,
@@ -109,7 +152,8 @@ std::vector<FloorPiece> FloorPieces(float radius) {
              .span = span,
              .corner = {-radius + CHUNK * static_cast<float>(column), -radius + CHUNK * static_cast<float>(row)},
              .size = CHUNK * static_cast<float>(span),
-             .nearest = nearest});
+             .nearest = nearest,
+             .block = block});
     };
     for (int row = 0; row < count; row += SPAN)
         for (int column = 0; column < count; column += SPAN) {
@@ -130,6 +174,7 @@ std::vector<FloorPiece> FloorPieces(float radius) {
                 add(column, row, SPAN, nearest);
             else
                 forEach([&](int i, int j) { add(i, j, 1, distance(i, j)); });
+            ++block;
         }
     return pieces;
 }
@@ -168,18 +213,22 @@ void Scenery::Floor(std::string_view key, const SandField& field, float radius) 
     // Sharks stay well inside this; beyond it the floor is only seen.
     constexpr float SOLID_RADIUS = 80;
     Object& floor = _parent.AddChild("floor");
-    for (const FloorPiece& piece : FloorPieces(radius)) {
-        std::vector<MeshRenderer::Lod> lods;
-        for (const auto& [cells, minScreenHeight] : PieceLevels(piece)) {
-            // NOLINTBEGIN(clang-analyzer-core.NullDereference): clang 16 cannot follow a binding into a lambda
-            lods.push_back({CachedMesh(PieceKey(key, piece, cells),
-                                       [&] { return SandChunk(field, piece.corner, piece.size, cells); }),
-                            minScreenHeight});
-            // NOLINTEND(clang-analyzer-core.NullDereference)
+    const auto made = [&](const SandMesh& mesh) { return CachedMesh(mesh.key, [&] { return mesh.Make(field); }); };
+    ForEachBlock(FloorPieces(radius), [&](std::span<const FloorPiece> block) {
+        std::vector<MeshRenderer*> chunks;
+        for (const FloorPiece& piece : block) {
+            std::vector<MeshRenderer::Lod> lods;
+            for (const auto& [cells, minScreenHeight] : PieceLevels(piece))
+                lods.push_back({made(PieceMesh(key, piece, cells)), minScreenHeight});
+            chunks.push_back(&floor.AddChild(fmt::format("sand {} {}x{}", piece.column, piece.row, piece.span))
+                                  .Add<MeshRenderer>(std::move(lods), _materials.sand));
         }
-        floor.AddChild(fmt::format("sand {} {}x{}", piece.column, piece.row, piece.span))
-            .Add<MeshRenderer>(std::move(lods), _materials.sand);
-    }
+        // Where the camera is not near enough for any of a block's chunks to show more detail, they are one draw.
+        if (chunks.size() > 1)
+            floor.AddChild(fmt::format("sand block {}", block.front().block))
+                .Add<MeshRenderer>(made(JoinedMesh(key, block)), _materials.sand)
+                .Join(chunks);
+    });
     ForEachChunk(radius, [&](int column, int row, Vec2 corner, Vec2 middle, float distance) {
         if (distance >= SOLID_RADIUS)
             return;
@@ -198,10 +247,8 @@ void Scenery::Floor(std::string_view key, const SandField& field, float radius) 
 
 void Scenery::PrepareFloor(std::string_view key, const SandField& field, float radius) {
     struct Job {
-        Vec2 corner;
-        float size;
-        int cells;
-        std::promise<std::shared_ptr<const Mesh>> mesh;
+        SandMesh mesh;
+        std::promise<std::shared_ptr<const Mesh>> made;
     };
     struct Work {
         SandField field;
@@ -210,15 +257,20 @@ void Scenery::PrepareFloor(std::string_view key, const SandField& field, float r
     };
     auto work = std::make_shared<Work>();
     work->field = field;
-    for (const FloorPiece& piece : FloorPieces(radius))
-        for (const auto& [cells, minScreenHeight] : PieceLevels(piece)) {
-            std::string pieceKey = PieceKey(key, piece, cells);
-            if (MeshCache().contains(pieceKey))
-                continue;
-            Job& job =
-                work->jobs.emplace_back(Job{.corner = piece.corner, .size = piece.size, .cells = cells, .mesh = {}});
-            MeshCache().emplace(std::move(pieceKey), job.mesh.get_future().share());
-        }
+    const auto add = [&](SandMesh mesh) {
+        if (MeshCache().contains(mesh.key))
+            return;
+        std::string meshKey = mesh.key;
+        Job& job = work->jobs.emplace_back(Job{.mesh = std::move(mesh), .made = {}});
+        MeshCache().emplace(std::move(meshKey), job.made.get_future().share());
+    };
+    ForEachBlock(FloorPieces(radius), [&](std::span<const FloorPiece> block) {
+        for (const FloorPiece& piece : block)
+            for (const auto& [cells, minScreenHeight] : PieceLevels(piece))
+                add(PieceMesh(key, piece, cells));
+        if (block.size() > 1)
+            add(JoinedMesh(key, block));
+    });
     // Two, so that a loaded machine still has them done well before the floor is built.
     constexpr int WORKERS = 2;
     for (int worker = 0; worker < WORKERS && !work->jobs.empty(); ++worker)
@@ -226,9 +278,9 @@ void Scenery::PrepareFloor(std::string_view key, const SandField& field, float r
             for (std::size_t next; (next = work->next++) < work->jobs.size();) {
                 Job& job = work->jobs[next];
                 try {
-                    job.mesh.set_value(SandChunk(work->field, job.corner, job.size, job.cells).Build());
+                    job.made.set_value(job.mesh.Make(work->field).Build());
                 } catch (...) {
-                    job.mesh.set_exception(std::current_exception());
+                    job.made.set_exception(std::current_exception());
                 }
             }
         }).detach();

@@ -47,9 +47,11 @@ struct FloorPiece {
     float size;
     /// From the origin to the middle of its nearest chunk.
     float nearest;
+    /// Which block of 3 by 3 chunks it is or lies in.
+    int block;
 };
 
-/// The pieces that cover a floor of `radius` about the origin, none over another.
+/// The pieces that cover a floor of `radius` about the origin, none over another, one block after another.
 std::vector<FloorPiece> FloorPieces(float radius);
 
 /// Puts set pieces under one object of an area's or the scene's tree. Every piece is an object of its own, so that

@@ -13,6 +13,18 @@ std::vector<InstancedRenderer*> activeInstanced;
 MeshRenderer::MeshRenderer(std::vector<Lod> lods, std::shared_ptr<const Engine::Material> material)
     : _lods(std::move(lods)), _material(std::move(material)) {}
 
+void MeshRenderer::Join(std::span<MeshRenderer* const> parts) {
+    for (MeshRenderer* part : parts) {
+        part->_whole = *this;
+        _parts.emplace_back(*part);
+    }
+}
+
+const MeshRenderer* MeshRenderer::Whole() const {
+    const MeshRenderer* whole = _whole.Get();
+    return whole && whole->IsActive() ? whole : nullptr;
+}
+
 std::span<MeshRenderer* const> MeshRenderer::Active() {
     return activeMeshes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -32,6 +33,17 @@ public:
     Vec4 Parameters() const { return _parameters; }
     void SetParameters(Vec4 parameters) { _parameters = parameters; }
 
+    /// Has this renderer stand in for `parts` of its material, which its mesh joins: at its transform it is their
+    /// last levels at theirs. While each part that would be drawn would draw its last level, this one is drawn in
+    /// their place, in one draw rather than one each (a software renderer spends as much on a draw as on a hundred
+    /// triangles); else they are drawn as usual. While this one is not active, or any part is not, those that are
+    /// active are drawn on their own.
+    void Join(std::span<MeshRenderer* const> parts);
+    /// What `Join` was given; a part that has since been destroyed reads as null.
+    std::span<const Ref<const MeshRenderer>> Parts() const { return _parts; }
+    /// The active renderer that this one is a part of, if any.
+    const MeshRenderer* Whole() const;
+
     /// The active renderers, in no order.
     static std::span<MeshRenderer* const> Active();
 
@@ -42,6 +54,8 @@ private:
     std::vector<Lod> _lods;
     std::shared_ptr<const Engine::Material> _material;
     Vec4 _parameters{0};
+    std::vector<Ref<const MeshRenderer>> _parts;
+    Ref<const MeshRenderer> _whole;
 };
 
 /// Draws one mesh many times, at places that its owner rewrites every frame: a school of fish, a cloud of particles.

@@ -441,42 +441,44 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
         (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
     };
 
-    for (const MeshRenderer* renderer : MeshRenderer::Active()) {
-        const Material* material = renderer->Material().get();
-        const auto lods = renderer->Lods();
-        if (!material || lods.empty() || !lods.front().mesh || !isSeen(renderer->Object()))
-            continue;
-        const glm::mat4 model = ModelMatrix(renderer->Object().Transform());
+    const auto choose = [&](const MeshRenderer& renderer) {
+        Choice choice;
+        const Material* material = renderer.Material().get();
+        const auto lods = renderer.Lods();
+        if (!material || lods.empty() || !lods.front().mesh || !isSeen(renderer.Object()))
+            return choice;
+        const glm::mat4 model = ModelMatrix(renderer.Object().Transform());
         const Bounds& bounds = lods.front().mesh->Bounds();
         const Sphere still = BoundingSphere(bounds, model);
-        const Sphere sphere = Moving(still, *material, renderer->Parameters());
+        const Sphere sphere = Moving(still, *material, renderer.Parameters());
         const float distance = glm::distance(eye, sphere.center);
         const bool inView = isInView(sphere, distance);
         // A caster counts where its shadow may fall on something in view, which lies along the sunlight from it.
         const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere) &&
                            view.frustum.Overlaps(sphere, view.shadowReach);
         if (!inView && !casts)
-            continue;
+            return choice;
         const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
-        const Transform& transform = renderer->Object().Transform();
+        const Transform& transform = renderer.Object().Transform();
         const Vec3 scale = transform.Scale();
         // Opaque and added ones of an even scale join the others of their mesh and material in one instanced draw:
         // neither depends on the order in which they are drawn.
-        const bool batched = material->blend != Material::Blend::Alpha && scale.x > 0 &&
-                             std::abs(scale.y - scale.x) <= scale.x * 1e-4f &&
-                             std::abs(scale.z - scale.x) <= scale.x * 1e-4f;
+        choice.batched = material->blend != Material::Blend::Alpha && scale.x > 0 &&
+                         std::abs(scale.y - scale.x) <= scale.x * 1e-4f &&
+                         std::abs(scale.z - scale.x) <= scale.x * 1e-4f;
         const Quat rotation = transform.Rotation();
         const InstanceData data{.place = {transform.Position(), scale.x},
                                 .rotation = {rotation.x, rotation.y, rotation.z, rotation.w},
-                                .parameters = renderer->Parameters()};
-        Item item{.variant = static_cast<int>(material->kind),
-                  .material = material,
-                  .mesh = nullptr,
-                  .model = model,
-                  .parameters = renderer->Parameters(),
-                  .distance = distance,
-                  .firstInstance = 0,
-                  .instanceCount = 0};
+                                .parameters = renderer.Parameters()};
+        const Item item{.variant = static_cast<int>(material->kind),
+                        .material = material,
+                        .mesh = nullptr,
+                        .model = model,
+                        .parameters = renderer.Parameters(),
+                        .distance = distance,
+                        .firstInstance = 0,
+                        .instanceCount = 0};
+        const auto last = static_cast<int>(lods.size()) - 1;
         const float clarity = Clarity(view, *material, distance - sphere.radius);
         const int level = ChooseLod(lods, screenHeight, pipeline.lodBias, clarity);
         if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
@@ -485,19 +487,68 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
             const Vec3 moved(sphere.radius - still.radius);
             seen.variant = SeenVariant(material->kind, {box.min - moved, box.max + moved}, camera);
             seen.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
-            if (batched)
-                _batchable.push_back({seen, data});
-            else
-                push(seen);
+            choice.seen = Single{seen, data};
+            choice.seenLast = level == last;
         }
         const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias, clarity);
         if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
-            item.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
-            if (batched)
-                _batchableCasters.push_back({item, data});
-            else
-                _casters.push_back(item);
+            Item cast = item;
+            cast.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
+            choice.cast = Single{cast, data};
+            choice.castLast = shadowLevel == last;
         }
+        return choice;
+    };
+    const auto addSeen = [&](const Choice& choice) {
+        if (!choice.seen)
+            return;
+        if (choice.batched)
+            _batchable.push_back(*choice.seen);
+        else
+            push(choice.seen->item);
+    };
+    const auto addCast = [&](const Choice& choice) {
+        if (!choice.cast)
+            return;
+        if (choice.batched)
+            _batchableCasters.push_back(*choice.cast);
+        else
+            _casters.push_back(choice.cast->item);
+    };
+
+    for (const MeshRenderer* renderer : MeshRenderer::Active()) {
+        // Drawn with its whole.
+        if (renderer->Whole())
+            continue;
+        const Choice own = choose(*renderer);
+        if (renderer->Parts().empty()) {
+            addSeen(own);
+            addCast(own);
+            continue;
+        }
+        // The whole stands in for its parts in each pass where every part drawn in it is at its last level, but
+        // only while it has them all: its mesh holds each one.
+        _parts.clear();
+        bool whole = true;
+        for (const Ref<const MeshRenderer>& part : renderer->Parts())
+            if (part && part->IsActive())
+                _parts.push_back(choose(*part));
+            else
+                whole = false;
+        const auto joins = [&](auto drawn, auto atLast) {
+            return whole && std::ranges::any_of(_parts, drawn) &&
+                   std::ranges::all_of(_parts, [&](const Choice& part) { return !drawn(part) || atLast(part); });
+        };
+        if (own.seen && joins([](const Choice& part) { return part.seen.has_value(); },
+                              [](const Choice& part) { return part.seenLast; }))
+            addSeen(own);
+        else
+            std::ranges::for_each(_parts, addSeen);
+        if (own.cast && joins([](const Choice& part) { return part.cast.has_value(); },
+                              [](const Choice& part) { return part.castLast; }))
+            addCast(own);
+        else
+            std::ranges::for_each(_parts, addCast);
     }
     Batch(_batchable, false);
     Batch(_batchableCasters, true);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -120,6 +121,17 @@ private:
         InstanceData data;
     };
 
+    /// What one renderer would draw in a frame, if anything: seen, and into the shadow map.
+    struct Choice {
+        std::optional<Single> seen;
+        std::optional<Single> cast;
+        /// Each at the renderer's last level.
+        bool seenLast = false;
+        bool castLast = false;
+        /// To share an instanced draw.
+        bool batched = false;
+    };
+
     Shader& ShaderFor(int variant);
     /// The variant that draws a thing of that kind within `box`: where the fog has the surface's ripples, one without
     /// them if the camera sees none of it against the surface, since a software renderer would work them out for
@@ -169,6 +181,8 @@ private:
     std::vector<Single> _batchableCasters;
     std::vector<InstanceData> _instances;
     std::vector<Placed> _placed;
+    /// A whole's parts.
+    std::vector<Choice> _parts;
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -214,6 +215,13 @@ TEST(AreaGeometry, FloorPiecesCoverTheFloorOnceAndJoinOnlyFarChunks) {
     EXPECT_LT(pieces.size() * 2, static_cast<std::size_t>(chunks));
     for (const FloorPiece& piece : pieces)
         EXPECT_FLOAT_EQ(piece.size, 20.0f * static_cast<float>(piece.span));
+    // Block after block, each within a square of 3 by 3 chunks: the chunks of a near one are joined into one mesh.
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const FloorPiece& first = *std::ranges::find(pieces, pieces[i].block, &FloorPiece::block);
+        EXPECT_GE(pieces[i].block, pieces[i - 1].block);
+        EXPECT_EQ(pieces[i].column / 3, first.column / 3) << i;
+        EXPECT_EQ(pieces[i].row / 3, first.row / 3) << i;
+    }
 }
 
 } // namespace

@@ -294,6 +294,71 @@ TEST_F(WorldTest, RenderersThatShareAMeshAndAMaterialAreDrawnTogether) {
             << "glowing box " << i;
 }
 
+/// A flat rectangle facing up, 10 m across x and `length` along z, in cells of 10 / `across` metres.
+std::shared_ptr<Mesh> Flat(float length, int across) {
+    Tests::MeshBuilder builder;
+    const float cell = 10.0f / static_cast<float>(across);
+    const auto at = [&](int i, int j) {
+        return Mesh::Vertex{
+            .position = {-5 + cell * static_cast<float>(i), 0, -length / 2 + cell * static_cast<float>(j)},
+            .normal = {0, 1, 0}};
+    };
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < static_cast<int>(std::lround(length / cell)); ++j) {
+            builder.Add(at(i, j), at(i + 1, j), at(i + 1, j + 1), {0, 1, 0});
+            builder.Add(at(i, j), at(i + 1, j + 1), at(i, j + 1), {0, 1, 0});
+        }
+    return builder.Build();
+}
+
+TEST_F(WorldTest, AWholeStandsInForItsPartsOnlyWhileAllOfThemShowTheirLastLevel) {
+    RenderPipeline::SetDefault(std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.shadows = false}));
+    camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.lightShafts = 0}));
+    const auto material = std::make_shared<Material>(Material{.color = {0.8f, 0.7f, 0.5f, 1}});
+    // Two squares of ground, one behind the other, each with meshes of its own, and the two at their coarser level
+    // as one.
+    std::vector<MeshRenderer*> parts;
+    for (const float z : {15.0f, 25.0f}) {
+        Object& part = NewObject("Part");
+        part.Transform().SetPosition({0, 0, z});
+        parts.push_back(
+            &part.Add<MeshRenderer>(std::vector<MeshRenderer::Lod>{{Flat(10, 16), 1.5f}, {Flat(10, 2), 0}}, material));
+    }
+    Object& whole = NewObject("Whole");
+    whole.Transform().SetPosition({0, 0, 20});
+    const auto joined = Flat(20, 2);
+    whole.Add<MeshRenderer>(joined, material).Join(parts);
+    const int fine = parts[0]->Lods()[0].mesh->TriangleCount();
+    const int coarse = parts[0]->Lods()[1].mesh->TriangleCount();
+
+    const auto drawnFrom = [&](Vec3 eye) {
+        cameraObject.Transform().SetPosition(eye);
+        return Draw();
+    };
+    const Bitmap together = drawnFrom({0, 3, -10});
+    EXPECT_EQ(stats.draws, 2) << "The whole and the backdrop";
+    EXPECT_EQ(stats.triangles, joined->TriangleCount() + 1);
+    whole.SetActive(false);
+    const Bitmap apart = drawnFrom({0, 3, -10});
+    EXPECT_EQ(stats.draws, 3) << "Without their whole, the parts draw on their own";
+    int most = 0;
+    for (std::size_t i = 0; i < apart.pixels.size(); ++i)
+        most = std::max(most, std::abs(static_cast<int>(apart.pixels[i]) - static_cast<int>(together.pixels[i])));
+    EXPECT_LE(most, 4) << "The whole should look as its parts do";
+    whole.SetActive(true);
+
+    // Over the first part, it shows its finer level, so each is drawn at its own.
+    drawnFrom({0, 3, 12});
+    EXPECT_EQ(stats.draws, 3);
+    EXPECT_EQ(stats.triangles, fine + coarse + 1);
+
+    // The whole would draw the part that is gone.
+    parts[1]->Object().SetActive(false);
+    drawnFrom({0, 3, -10});
+    EXPECT_EQ(stats.draws, 2);
+    EXPECT_EQ(stats.triangles, coarse + 1);
+}
+
 TEST_F(WorldTest, WhatCastsAShadowDarkensWhatIsBelowItOnlyWhileShadowsAreOn) {
     camera.SetWater(std::make_shared<WaterMaterial>(WaterMaterial{.sunDirection = {0, -1, 0}, .lightShafts = 0}));
     cameraObject.Transform().SetRotation(glm::angleAxis(glm::radians(20.0f), Vec3(1, 0, 0)));
