@@ -19,14 +19,17 @@ std::string Measure(Player& player, double seconds) {
     std::int64_t allocations = 0;
     Engine::FrameStats most;
 
+    // As the window's loop runs them: each frame's logic runs while the renderer fills in the frame before, so a
+    // frame takes from sending one picture to sending the next.
     for (int frame = 0; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
+        const Engine::FrameStats stats = player.Send();
+        const Clock::time_point stepStart = Clock::now();
         const std::int64_t allocationsBefore = Allocations::Count();
         player.Step();
         allocations += Allocations::Count() - allocationsBefore;
-        stepMs += Milliseconds(Clock::now() - start).count();
-
-        const Engine::FrameStats stats = player.Draw();
+        stepMs += Milliseconds(Clock::now() - stepStart).count();
+        player.Finish();
         frameMs.push_back(Milliseconds(Clock::now() - start).count());
         most = {std::max(most.triangles, stats.triangles), std::max(most.draws, stats.draws)};
     }

@@ -83,10 +83,19 @@ void Player::SetPaused(bool paused) {
 }
 
 Engine::FrameStats Player::Draw() {
+    const Engine::FrameStats stats = Send();
+    Finish();
+    return stats;
+}
+
+Engine::FrameStats Player::Send() {
     const Engine::FrameStats stats = _window.Draw();
-    _window.Finish();
     ThrowEscapedError();
     return stats;
+}
+
+void Player::Finish() {
+    _window.Finish();
 }
 
 void Player::StartTiming() {

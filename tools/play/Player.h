@@ -46,6 +46,9 @@ public:
 
     /// Draws the screen to completion.
     Engine::FrameStats Draw();
+    /// Draws the screen, and leaves the renderer to fill it in while the caller goes on, until `Finish`.
+    Engine::FrameStats Send();
+    void Finish();
     /// From now on, until `StopTiming`, every frame that runs is also drawn to completion, and its time taken.
     void StartTiming();
     /// The time of each frame since `StartTiming`, drawing included, in milliseconds; empty when none was taken.

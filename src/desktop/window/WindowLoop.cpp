@@ -43,8 +43,15 @@ void SendKey(const SDL_KeyboardEvent& key) {
 
 void WindowLoop::Run() {
     Clock::time_point lastFrame = Clock::now();
+    // Each frame's logic runs while the renderer fills in the frame before, which is shown after it.
+    bool drawn = false;
+    const auto present = [&] {
+        if (std::exchange(drawn, false))
+            _window.Present();
+    };
     while (!_isClosing && !_host.WantsToQuit()) {
         if (_host.IsPaused()) {
+            present();
             SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MS);
             lastFrame = Clock::now();
         }
@@ -55,11 +62,13 @@ void WindowLoop::Run() {
 
         const Clock::time_point now = Clock::now();
         _host.Step(now - std::exchange(lastFrame, now));
+        present();
         _window.Draw();
-        _window.Present();
+        drawn = true;
         // Where presenting does not wait for the display. A little short, so as not to miss a refresh where it does.
         std::this_thread::sleep_until(now + _window.RefreshInterval() * 31 / 32);
     }
+    present();
     _host.SetPaused(true);
 }
 

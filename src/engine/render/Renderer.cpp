@@ -122,6 +122,8 @@ FrameStats Renderer::Draw(Size screen, Viewport area, Size resolution) {
     }
     if (WorldPainter* painter = SharedIfMade<WorldPainter>())
         painter->DrawAhead({.framebuffer = SCREEN, .viewport = area, .stats = stats});
+    // Sent on at once: a software renderer then fills in the rest of the frame while the next one's logic runs.
+    glFlush();
     return stats;
 }
 

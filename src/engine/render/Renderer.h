@@ -20,7 +20,7 @@ public:
 
     /// Draws a picture of `resolution` pixels, stretched over `area` of a screen of `screen` pixels. The rest of the
     /// screen is black. The world is drawn first, as the render pipeline in force says, and the screens on top at
-    /// `resolution`.
+    /// `resolution`. Returns once it is all sent: the renderer may still be filling it in, while the caller goes on.
     FrameStats Draw(Size screen, Viewport area, Size resolution);
 
     /// Returns once everything drawn so far is complete.
