@@ -91,31 +91,26 @@ MeshBuilder SandChunk(const SandField& field, Vec2 corner, float size, int cells
     // The skirt: each edge again, 0.6 m lower, facing out of the chunk.
     const auto at = [&](int column, int row) { return first + static_cast<std::uint32_t>(row * (cells + 1) + column); };
     const auto skirt = [&](auto edgePoint) {
-        for (int i = 0; i < cells; ++i) {
-            const auto [a, b] = edgePoint(i);
-            const MeshBuilder::Vertex top0 = mesh.vertices[a];
-            const MeshBuilder::Vertex top1 = mesh.vertices[b];
-            MeshBuilder::Vertex low0 = top0, low1 = top1;
-            low0.position.y -= 0.6f;
-            low1.position.y -= 0.6f;
+        const Vec3 along = mesh.vertices[edgePoint(1)].position - mesh.vertices[edgePoint(0)].position;
+        const Vec3 out = glm::normalize(Vec3(along.z, 0, -along.x));
+        const auto top = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (int i = 0; i <= cells; ++i) {
+            MeshBuilder::Vertex high = mesh.vertices[edgePoint(i)];
             // Lit as the floor, but leaning out so that it is a face of its own.
-            const Vec3 along = top1.position - top0.position;
-            const Vec3 out = glm::normalize(Vec3(along.z, 0, -along.x));
-            for (MeshBuilder::Vertex* v : {&low0, &low1})
-                v->normal = glm::normalize(v->normal + out);
-            MeshBuilder::Vertex high0 = top0, high1 = top1;
-            high0.normal = low0.normal;
-            high1.normal = low1.normal;
-            const std::uint32_t h0 = mesh.Add(high0), h1 = mesh.Add(high1);
-            const std::uint32_t l0 = mesh.Add(low0), l1 = mesh.Add(low1);
-            mesh.Quad(h0, h1, l1, l0);
+            high.normal = glm::normalize(high.normal + out);
+            MeshBuilder::Vertex low = high;
+            low.position.y -= 0.6f;
+            mesh.Add(high);
+            mesh.Add(low);
         }
+        for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(cells); ++i)
+            mesh.Quad(top + 2 * i, top + 2 * i + 2, top + 2 * i + 3, top + 2 * i + 1);
     };
-    // Each pair runs clockwise around the chunk seen from above, so the skirt faces outward.
-    skirt([&](int i) { return std::pair{at(i, 0), at(i + 1, 0)}; });
-    skirt([&](int i) { return std::pair{at(cells, i), at(cells, i + 1)}; });
-    skirt([&](int i) { return std::pair{at(cells - i, cells), at(cells - i - 1, cells)}; });
-    skirt([&](int i) { return std::pair{at(0, cells - i), at(0, cells - i - 1)}; });
+    // Each runs clockwise around the chunk seen from above, so the skirt faces outward.
+    skirt([&](int i) { return at(i, 0); });
+    skirt([&](int i) { return at(cells, i); });
+    skirt([&](int i) { return at(cells - i, cells); });
+    skirt([&](int i) { return at(0, cells - i); });
     return mesh;
 }
 
