@@ -15,6 +15,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -346,9 +347,10 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instances).size_bytes()), _instances.data(),
                  GL_STREAM_DRAW);
 
-    // Opaque things from near to far, so that hidden pixels are not shaded: on a software renderer that saves more
-    // than keeping the shader is worth. Blended ones from far to near.
-    std::ranges::sort(_opaque, {}, &Item::distance);
+    // Opaque things a variant after another, each from near to far, so that hidden pixels are not shaded: a software
+    // renderer spends more on changing the shader between draws than on the pixels that the whole scene's order
+    // would hide. Blended ones from far to near.
+    std::ranges::sort(_opaque, {}, [](const Item& item) { return std::pair(item.variant, item.distance); });
     std::ranges::sort(_blended, [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
     BeginDepth();
