@@ -367,8 +367,15 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (const Item& item : _opaque)
-        DrawItem(item, item.variant, context.stats);
+    // The first variant's are sent on before the rest: a software renderer then fills in their pixels, mostly the
+    // ground's, while the rest is sent. A flush at every change of variant costs more than it wins.
+    const auto rest =
+        std::ranges::find_if(_opaque, [&](const Item& item) { return item.variant != _opaque.front().variant; });
+    for (auto item = _opaque.begin(); item != _opaque.end(); ++item) {
+        if (item == rest)
+            glFlush();
+        DrawItem(*item, item->variant, context.stats);
+    }
 
     // The backdrop goes only where nothing was drawn.
     SetBlend(Material::Blend::Opaque);
