@@ -496,33 +496,28 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
             const Vec3 moved(sphere.radius - still.radius);
             seen.variant = SeenVariant(material->kind, {box.min - moved, box.max + moved}, camera);
             seen.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
-            choice.seen = Single{seen, data};
-            choice.seenLast = level == last;
+            choice.seen = {Single{seen, data}, level == last};
         }
         const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias, clarity);
         if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
             Item cast = item;
             cast.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
-            choice.cast = Single{cast, data};
-            choice.castLast = shadowLevel == last;
+            choice.cast = {Single{cast, data}, shadowLevel == last};
         }
         return choice;
     };
-    const auto addSeen = [&](const Choice& choice) {
-        if (!choice.seen)
+    using Pass = Drawn Choice::*;
+    const auto add = [&](const Choice& choice, Pass pass) {
+        const std::optional<Single>& single = (choice.*pass).single;
+        const bool seen = pass == &Choice::seen;
+        if (!single)
             return;
         if (choice.batched)
-            _batchable.push_back(*choice.seen);
+            (seen ? _batchable : _batchableCasters).push_back(*single);
+        else if (seen)
+            push(single->item);
         else
-            push(choice.seen->item);
-    };
-    const auto addCast = [&](const Choice& choice) {
-        if (!choice.cast)
-            return;
-        if (choice.batched)
-            _batchableCasters.push_back(*choice.cast);
-        else
-            _casters.push_back(choice.cast->item);
+            _casters.push_back(single->item);
     };
 
     for (const MeshRenderer* renderer : MeshRenderer::Active()) {
@@ -531,8 +526,8 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
             continue;
         const Choice own = choose(*renderer);
         if (renderer->Parts().empty()) {
-            addSeen(own);
-            addCast(own);
+            add(own, &Choice::seen);
+            add(own, &Choice::cast);
             continue;
         }
         // The whole stands in for its parts in each pass where every part drawn in it is at its last level, but
@@ -544,20 +539,15 @@ void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipe
                 _parts.push_back(choose(*part));
             else
                 whole = false;
-        const auto joins = [&](auto drawn, auto atLast) {
-            return whole && std::ranges::any_of(_parts, drawn) &&
-                   std::ranges::all_of(_parts, [&](const Choice& part) { return !drawn(part) || atLast(part); });
-        };
-        if (own.seen && joins([](const Choice& part) { return part.seen.has_value(); },
-                              [](const Choice& part) { return part.seenLast; }))
-            addSeen(own);
-        else
-            std::ranges::for_each(_parts, addSeen);
-        if (own.cast && joins([](const Choice& part) { return part.cast.has_value(); },
-                              [](const Choice& part) { return part.castLast; }))
-            addCast(own);
-        else
-            std::ranges::for_each(_parts, addCast);
+        for (const Pass pass : {&Choice::seen, &Choice::cast}) {
+            const auto drawn = [&](const Choice& part) { return (part.*pass).single.has_value(); };
+            if (whole && (own.*pass).single && std::ranges::any_of(_parts, drawn) &&
+                std::ranges::all_of(_parts, [&](const Choice& part) { return !drawn(part) || (part.*pass).last; }))
+                add(own, pass);
+            else
+                for (const Choice& part : _parts)
+                    add(part, pass);
+        }
     }
     Batch(_batchable, false);
     Batch(_batchableCasters, true);

@@ -121,13 +121,17 @@ private:
         InstanceData data;
     };
 
-    /// What one renderer would draw in a frame, if anything: seen, and into the shadow map.
+    /// What one renderer would draw in one pass, if anything.
+    struct Drawn {
+        std::optional<Single> single;
+        /// At the renderer's last level.
+        bool last = false;
+    };
+
+    /// What one renderer would draw in a frame: seen, and into the shadow map.
     struct Choice {
-        std::optional<Single> seen;
-        std::optional<Single> cast;
-        /// Each at the renderer's last level.
-        bool seenLast = false;
-        bool castLast = false;
+        Drawn seen;
+        Drawn cast;
         /// To share an instanced draw.
         bool batched = false;
     };
