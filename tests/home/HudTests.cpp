@@ -4,9 +4,11 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Layer.h"
+#include "framework/core/MathUtility.h"
 #include "home/hud/HomeScreenInput.h"
 #include "home/hud/HomeView.h"
 #include "play/Gestures.h"
@@ -37,6 +39,17 @@ protected:
             ->FindByName("fill")
             ->Get<Engine::Image>()
             .FillAmount();
+    }
+    /// Where the world camera looks, in the tank input's terms: x the polar angle, y the elevation, radians.
+    static Vec2 ViewAngles() {
+        const SphericalCoordinates angles =
+            MathUtility::ToSpherical(GameService::CameraController().WorldCamera().Transform().Forward());
+        return {HomeScreenInput::WrapPolar(angles.polar), angles.elevation};
+    }
+    /// Radians between two pairs of angles, the polar one taken the short way round.
+    static float AngleGap(Vec2 a, Vec2 b) {
+        const float polar = std::abs(a.x - b.x);
+        return std::max(std::min(polar, 2 * glm::pi<float>() - polar), std::abs(a.y - b.y));
     }
     static Engine::Object& Footer() { return *Engine::Stage::SceneRoot().FindByName("footer"); }
     static float FooterAlpha() { return Footer().Get<Engine::CanvasGroup>().Alpha(); }
@@ -118,6 +131,23 @@ TEST_F(Hud, AWindowsWidthOfDragTurnsTheViewAQuarterTurnAndTheElevationStops) {
     for (int drag = 0; drag < 5; ++drag)
         Run("drag 270 850 270 250");
     EXPECT_FLOAT_EQ(Input().LookAngles().y, HomeScreenInput::MIN_ELEVATION);
+}
+
+TEST_F(Hud, TheViewTurnsFromWhereItLooksAndADragThereAndBackLeavesItThere) {
+    const Vec2 start = ViewAngles();
+    EXPECT_LT(AngleGap(Input().LookAngles(), start), 0.002f) << "the input starts from the angles that are shown";
+    Run("drag 250 500 290 500\nwait 1.5");
+    EXPECT_NEAR(ViewAngles().y, start.y, 0.002f) << "a sideways drag keeps the view's elevation";
+    EXPECT_GT(AngleGap(ViewAngles(), start), 0.05f);
+    Run("drag 290 500 250 500\nwait 1.5");
+    EXPECT_LT(AngleGap(ViewAngles(), start), 0.002f);
+
+    // Back from a close-up, while the camera is still on its way home, a drag turns the tank's own view.
+    Run("tap-shark 0\nuntil SharkFocusDialog\nback\nuntil Home");
+    ASSERT_TRUE(GameService::CameraController().WorldCamera().Object().Get<Engine::CameraBrain>().IsBlending());
+    Run("drag 250 500 290 500\ndrag 290 500 250 500\nwait 2");
+    EXPECT_LT(AngleGap(ViewAngles(), start), 0.002f);
+    EXPECT_LT(AngleGap(Input().LookAngles(), start), 0.002f);
 }
 
 TEST_F(Hud, ThreeFingersTurnNothingAndNeitherDoesInputThatIsOff) {

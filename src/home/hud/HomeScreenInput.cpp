@@ -40,8 +40,7 @@ void HomeScreenInput::OnCreate() {
 
 void HomeScreenInput::Initialize(Engine::Camera& worldCamera) {
     _worldCamera = &worldCamera;
-    const Engine::Vec3 toTarget =
-        _cameraController.LookTarget().Position() - _cameraController.WorldCamera().Transform().Position();
+    const Engine::Vec3 toTarget = _cameraController.LookTarget().Position() - LookOrigin();
     const SphericalCoordinates angles = MathUtility::ToSpherical(toTarget);
     _lookTargetControlData.x = angles.polar;
     _lookTargetControlData.y = angles.elevation;
@@ -62,13 +61,16 @@ Engine::Vec2 HomeScreenInput::RotationPerPixel() const {
     return _cameraRotationSpeed / static_cast<float>(std::max(width, 1));
 }
 
+Engine::Vec3 HomeScreenInput::LookOrigin() const {
+    return _cameraController.DefaultVirtualCamera().Position();
+}
+
 void HomeScreenInput::PlaceLookTarget() {
     _lookTargetControlData.x = WrapPolar(_lookTargetControlData.x);
     _lookTargetControlData.y = std::clamp(_lookTargetControlData.y, MIN_ELEVATION, MAX_ELEVATION);
-    const Engine::Camera& camera = _cameraController.WorldCamera();
     _cameraController.LookTarget().SetPosition(
-        camera.Transform().Position() +
-        MathUtility::ToCartesian(LookRadius(camera), _lookTargetControlData.x, _lookTargetControlData.y));
+        LookOrigin() + MathUtility::ToCartesian(LookRadius(_cameraController.WorldCamera()), _lookTargetControlData.x,
+                                                _lookTargetControlData.y));
 }
 
 void HomeScreenInput::OnInitializePotentialDrag(Engine::PointerEvent&) {

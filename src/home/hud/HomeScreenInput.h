@@ -19,8 +19,8 @@ namespace Vantor {
 class CameraController;
 class SharkView;
 
-/// Touches on the tank: a drag looks around by moving the look target on a sphere around the world camera, and a tap
-/// on a shark reports it. It takes the pointer events of the UI element that it sits on.
+/// Touches on the tank: a drag looks around by moving the look target on a sphere around the default view's camera, and
+/// a tap on a shark reports it. It takes the pointer events of the UI element that it sits on.
 class HomeScreenInput final : public Engine::Component, public Engine::IDragHandler, public Engine::IPressHandler {
 public:
     /// Radians: the look target's elevation stays within these, seen from the camera.
@@ -77,6 +77,9 @@ private:
     void OnCreate() override;
 
     Engine::Vec2 RotationPerPixel() const;
+    /// Where the default view stands, which turns toward the look target: the angles are seen from there. The world
+    /// camera is not there before its first frame, nor on its way back from another view.
+    Engine::Vec3 LookOrigin() const;
     /// Keeps the angles within their limits and moves the look target there.
     void PlaceLookTarget();
     void TestTap(const Engine::PointerEvent& event);
