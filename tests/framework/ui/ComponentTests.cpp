@@ -92,6 +92,32 @@ TEST_F(Components, ABarSlidesFromWhereItIsAndTakesThePictureOfItsFill) {
     EXPECT_TRUE(image.FillAmount() == 10 * 0.01f && image.Sprite() == low);
 }
 
+TEST_F(Components, ACountOrASlideThatDeactivationCutsOffEndsOnItsValue) {
+    Object& panel = AddRect(Stage::SceneRoot(), "panel");
+    Text& text = AddText(panel, "counter", {}).text;
+    auto& counter = text.Object().Add<TextCountAnimator>();
+    Image& image = AddShape(panel, "bar", Color(1), 0);
+    auto& bar = image.Object().Add<ProgressBar>(ProgressBar::Wiring{image, {}});
+    counter.UpdateText(12000, false);
+    bar.UpdateProgress(100, false);
+
+    counter.UpdateText(11500, true);
+    bar.UpdateProgress(20, true);
+    Run("wait 0.2");
+    ASSERT_NE(text.Value(), "11500") << "still counting";
+    panel.SetActive(false);
+    EXPECT_EQ(text.Value(), "11500");
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.2f);
+
+    panel.SetActive(true);
+    counter.UpdateText(0, true);
+    Run("wait 0.2");
+    counter.StopAnimation();
+    const std::string stopped = text.Value();
+    panel.SetActive(false);
+    EXPECT_EQ(text.Value(), stopped) << "a count that was stopped stays where it was";
+}
+
 TEST_F(Components, AnOverlayBlocksWhileShownAndAShowCallsOffAHide) {
     LoadingOverlay* overlay = nullptr;
     OpenSheet([&](const Sheet& sheet) { overlay = &AddOverlay(*sheet.Blocker().Object().Parent()); });

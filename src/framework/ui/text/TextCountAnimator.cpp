@@ -5,6 +5,8 @@
 #include "engine/core/Tween.h"
 #include "framework/ui/text/Label.h"
 
+#include <utility>
+
 namespace Vantor {
 namespace {
 
@@ -34,14 +36,26 @@ void TextCountAnimator::OnCreate() {
     _text = FindTextComponent(Object());
 }
 
+void TextCountAnimator::OnDisable() {
+    // Its routine has ended with the deactivation, as when the HUD slides away mid-count.
+    if (const auto finish = std::exchange(_finishCount, nullptr))
+        finish();
+}
+
 template <class Number>
 void TextCountAnimator::CountTo(Number start, Number target, bool animate) {
     StopAnimation();
-    const auto show = [this, start, target](float progress) { Write(Between(start, target, progress)); };
-    if (animate && IsActive())
-        _routine = StartRoutine(Engine::Tween{.seconds = _animationDuration}.Run({this, show}));
-    else
+    if (!animate || !IsActive()) {
         Write(target);
+        return;
+    }
+    const auto show = [this, start, target](float progress) {
+        Write(Between(start, target, progress));
+        if (progress >= 1)
+            _finishCount = nullptr;
+    };
+    _finishCount = [this, target] { Write(target); };
+    _routine = StartRoutine(Engine::Tween{.seconds = _animationDuration}.Run({this, show}));
 }
 
 void TextCountAnimator::Write(int value) {

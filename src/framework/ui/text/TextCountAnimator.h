@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "framework/ui/ExecutionOrder.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -24,14 +25,19 @@ public:
     /// Such as "{0}%", from the next text on. Without one, an int is plain and a float has one decimal.
     void UpdateFormat(std::string format) { _format = std::move(format); }
 
-    /// While the component is not active, nothing can count: the value is then shown at once.
+    /// While the component is not active, nothing can count: the value is then shown at once, and a count that its
+    /// deactivation cuts off ends on its value.
     void UpdateText(int value, bool animate);
     void UpdateText(float value, bool animate);
     /// Leaves the value that it has reached.
-    void StopAnimation() { _routine.Stop(); }
+    void StopAnimation() {
+        _routine.Stop();
+        _finishCount = nullptr;
+    }
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
 
     template <class Number>
     void CountTo(Number start, Number target, bool animate);
@@ -44,6 +50,8 @@ private:
     int _currentIntValue = 0;
     float _currentFloatValue = 0;
     Engine::Handle _routine;
+    /// Writes the value that the count under way is going to; empty when none is.
+    std::function<void()> _finishCount;
 };
 
 } // namespace Vantor

@@ -3,6 +3,7 @@
 #include "engine/core/Tween.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Vantor {
 
@@ -13,10 +14,19 @@ ProgressBar::ProgressBar(Wiring wiring)
 void ProgressBar::UpdateProgress(int percentage, bool withAnimation) {
     const float target = std::clamp(static_cast<float>(percentage) * 0.01f, 0.0f, 1.0f);
     _animationRoutine.Stop();
-    if (withAnimation && IsActive())
+    _slidingTo.reset();
+    if (withAnimation && IsActive()) {
+        _slidingTo = target;
         _animationRoutine = StartRoutine(ProgressRoutine(target));
-    else
+    } else {
         UpdateFillAmount(target);
+    }
+}
+
+void ProgressBar::OnDisable() {
+    // Its routine has ended with the deactivation.
+    if (const std::optional<float> target = std::exchange(_slidingTo, std::nullopt))
+        UpdateFillAmount(*target);
 }
 
 void ProgressBar::UpdateFillAmount(float fill) {
@@ -29,6 +39,8 @@ void ProgressBar::UpdateFillAmount(float fill) {
 Engine::Routine ProgressBar::ProgressRoutine(float target) {
     const auto show = [this, start = _progressBar.FillAmount(), target](float progress) {
         UpdateFillAmount(std::lerp(start, target, progress));
+        if (progress >= 1)
+            _slidingTo.reset();
     };
     return Engine::Tween{.seconds = _animationDuration}.Run({this, show});
 }

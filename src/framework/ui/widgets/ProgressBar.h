@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 
+#include <optional>
 #include <vector>
 
 namespace Vantor {
@@ -24,17 +25,21 @@ public:
 
     explicit ProgressBar(Wiring wiring);
 
-    /// While the component is not active, nothing can slide: the value is then shown at once.
+    /// While the component is not active, nothing can slide: the value is then shown at once, and a slide that its
+    /// deactivation cuts off ends on its value.
     void UpdateProgress(int percentage, bool withAnimation);
     void UpdateFillAmount(float fill);
 
 private:
+    void OnDisable() override;
     Engine::Routine ProgressRoutine(float target);
 
     Engine::Image& _progressBar;
     std::vector<ProgressImage> _images;
     float _animationDuration;
     Engine::Handle _animationRoutine;
+    /// The fill that the slide under way is going to.
+    std::optional<float> _slidingTo;
 };
 
 } // namespace Vantor
