@@ -53,6 +53,32 @@ TEST_F(Rules, ARefillMovesTheBaseTimeAndDropsPlanktonThatItPasses) {
     }
 }
 
+// Plankton bought a day from now, by a clock that has since been set back: it saves fish from its start on, and
+// before that the supply falls as it would without it.
+TEST_F(Rules, PlanktonThatStartsLaterNeverTakesFishAway) {
+    constexpr UnixTime BOUGHT = BASE + DAY;
+    UserAreaData area(BOUGHT, BOUGHT + DAY, {});
+    area.RecoverFishSupply(100, BASE);
+    for (auto [elapsed, supply] : {std::pair{0, 100}, {2000, 99}, {DAY, 57}, {2 * DAY, 46}, {5 * DAY, 0}})
+        EXPECT_EQ(area.CalcCurrentFishSupply(BASE + elapsed), supply) << elapsed << " s after the refill";
+}
+
+// Whatever the clock did since the plankton was bought, a refill fills, and a full tank starves nobody.
+TEST_F(Rules, ARefillFillsWhereverTheClockWasSetBack) {
+    constexpr UnixTime BOUGHT = BASE + 30 * DAY;
+    for (const std::int64_t back : {HOUR, DAY, 4 * DAY, 30 * DAY, 2 * DAY + 1}) {
+        const UnixTime now = BOUGHT - back;
+        UserData data = WithArea(BOUGHT, BOUGHT + DAY, 3);
+        data.GetArea(0)->RecoverFishSupply(100, now);
+        EXPECT_EQ(data.GetArea(0)->CalcCurrentFishSupply(now), 100) << back << " s back";
+        for (const std::int64_t later : {0 * HOUR, 4 * HOUR, 8 * HOUR, 48 * HOUR}) {
+            clock.Set(now + later);
+            EXPECT_EQ(data.RemoveDeadUnits(0), 0) << back << " s back, " << later << " s after the refill";
+        }
+        EXPECT_EQ(data.GetAreaUnitCount(0), 3) << back << " s back";
+    }
+}
+
 TEST_F(Rules, StarvationTakesASharkPerIntervalFromTheFirstEmptyHour) {
     constexpr UnixTime ZERO = BASE + 56 * HOUR;
     struct Case {

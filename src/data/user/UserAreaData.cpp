@@ -46,8 +46,11 @@ std::int64_t UserAreaData::CalcLoss(UnixTime time) const {
 std::int64_t UserAreaData::CalcPlanktonBonus(UnixTime time) const {
     if (!HasPlankton())
         return 0;
+    // The period can lie after `time`, or begin after the base time, when the clock was set back since it was bought.
+    // It saves nothing until it begins.
     const UnixTime start = std::max(_planktonFinishTime - RemoteConfig::PLANKTON_INTERVAL_SEC(), _fishSupplyTime);
-    const std::int64_t overlap = SaturatingSubtract(std::min(_planktonFinishTime, time), start);
+    const std::int64_t overlap =
+        std::max<std::int64_t>(SaturatingSubtract(std::min(_planktonFinishTime, time), start), 0);
     const std::int64_t savedPercent =
         ClampPercent(std::int64_t{100} - RemoteConfig::PLANKTON_FISH_REDUCE_INTERVAL_RATE());
     return Truncate(ToPoints(overlap) * (static_cast<float>(savedPercent) * 0.01f));
