@@ -114,9 +114,10 @@ TEST_F(Reminders, TheFeedingReminderFollowsThePoorestTank) {
     EXPECT_LE(User().GetArea(0)->CalcCurrentFishSupply(now + *slowed), 20);
     EXPECT_GT(User().GetArea(0)->CalcCurrentFishSupply(now + *slowed - HOUR), 20);
 
+    // Plankton whose period the clock is yet to reach saves nothing before it: the probes find the plain fall's hour.
     *User().GetArea(0) = AreaAt(now, 100, now + 400 * DAY);
     *User().GetArea(1) = AreaAt(now, 100, now + 400 * DAY);
-    EXPECT_EQ(feeding(now), std::nullopt) << "plankton holds it up for all of the 200 hours";
+    EXPECT_EQ(feeding(now), 45 * HOUR) << "80 points of supply take 44.4 hours";
 }
 
 TEST_F(Reminders, AfterAMachineWasOffForWeeksOneReminderOfEachKindIsShown) {
