@@ -309,7 +309,8 @@ void DressKelp(Scenery& scenery, const SandField& field) {
     }
     for (int i = 0; i < 40; ++i)
         PlaceKelp(scenery, field, Somewhere(scatter, 30, 85, 1.5f), scatter.Range(14, 26), variant++, kelp);
-    const RockOptions cobble{.roughness = 0.4f, .color = {0.28f, 0.26f, 0.2f}, .topColor = {0.36f, 0.36f, 0.2f}};
+    // The cobbles wear the same pink crust as the floor's patches on their tops.
+    const RockOptions cobble{.roughness = 0.4f, .color = {0.28f, 0.24f, 0.18f}, .topColor = {0.55f, 0.32f, 0.3f}};
     for (int i = 0; i < 40; ++i)
         scenery.Boulder(field, Anywhere(scatter, 4, 60), scatter.Range(0.5f, 2.2f),
                         50 + static_cast<std::uint32_t>(i % 6), cobble, scatter.Range(0, 360));
@@ -320,15 +321,46 @@ void DressKelp(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 14; ++i)
         scenery.Boulder(field, Somewhere(scatter, 10, 60, 2), scatter.Range(2.5f, 5),
                         56 + static_cast<std::uint32_t>(i % 4), cobble, scatter.Range(0, 360));
-    const GrassOptions grass{.count = 120,
-                             .minHeight = 0.2f,
-                             .maxHeight = 0.55f,
-                             .width = 0.08f,
-                             .rootColor = {0.2f, 0.14f, 0.05f},
-                             .tipColor = {0.5f, 0.42f, 0.12f}};
-    for (int i = 0; i < 16; ++i)
+    // The understory: short gold turf everywhere, and tufts of taller brown weed at the feet of the stands.
+    const GrassOptions turf{.count = 120,
+                            .minHeight = 0.2f,
+                            .maxHeight = 0.55f,
+                            .width = 0.08f,
+                            .rootColor = {0.2f, 0.14f, 0.05f},
+                            .tipColor = {0.6f, 0.46f, 0.12f}};
+    for (int i = 0; i < 30; ++i)
         PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
-                   20 + static_cast<std::uint32_t>(i % 3), grass);
+                   20 + static_cast<std::uint32_t>(i % 3), turf);
+    const GrassOptions weed{.count = 70,
+                            .minHeight = 0.6f,
+                            .maxHeight = 1.6f,
+                            .width = 0.16f,
+                            .rootColor = {0.34f, 0.2f, 0.08f},
+                            .tipColor = {0.7f, 0.42f, 0.14f}};
+    for (int i = 0; i < 22; ++i)
+        PlaceGrass(scenery, field, Anywhere(scatter, 5, 40), scatter.Range(1.5f, 2.8f),
+                   24 + static_cast<std::uint32_t>(i % 3), weed);
+    // Orange sponges and violet fans on the bigger cobbles' flanks.
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at = Anywhere(scatter, 5, 35);
+        const auto kind = static_cast<std::uint32_t>(i % 3);
+        if (i % 2 == 0)
+            scenery.Place(fmt::format("sponges {}", i),
+                          CachedLods(fmt::format("kelp sponges {}", kind), {{0, 0.01f}},
+                                     [&](int) {
+                                         return Sponges(kind, 0.8f, {0.8f, 0.4f, 0.12f});
+                                     }),
+                          scenery.Materials().coral, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.7f, 1.2f)));
+        else
+            scenery.Place(fmt::format("fan {}", i),
+                          CachedLods(fmt::format("kelp fan {}", kind), {{0, 0.008f}},
+                                     [&](int) {
+                                         return SeaFan(kind, 1, {0.6f, 0.3f, 0.7f});
+                                     }),
+                          scenery.Materials().foliage, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
+                          Vec3(scatter.Range(0.8f, 1.3f)), 0.06f);
+    }
     for (int i = 0; i < 8; ++i)
         scenery.Boulder(
             field, Somewhere(scatter, 50, 95, 8), scatter.Range(8, 16), 60 + static_cast<std::uint32_t>(i % 4),
@@ -752,21 +784,25 @@ AreaPlan Plan(std::string_view name) {
     if (name == "1")
         return {.key = "kelp",
                 .surfaceY = 30,
-                .water = WaterMaterial{.shallowColor = {0.36f, 0.46f, 0.32f},
-                                       .deepColor = {0.02f, 0.045f, 0.04f},
-                                       .absorption = {0.07f, 0.025f, 0.03f},
-                                       .fogDensity = 0.01f,
+                // Green-gold and clear enough for the stands beyond the giants to read, sunlight gilded by the canopy.
+                .water = WaterMaterial{.shallowColor = {0.22f, 0.54f, 0.5f},
+                                       .deepColor = {0.008f, 0.06f, 0.075f},
+                                       .absorption = {0.05f, 0.016f, 0.022f},
+                                       .fogDensity = 0.006f,
                                        .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
-                                       .sunColor = {1.35f, 1.15f, 0.6f},
-                                       .ambientColor = {0.1f, 0.13f, 0.09f},
-                                       .caustics = 0.8f,
+                                       .sunColor = {1.45f, 1.2f, 0.62f},
+                                       .ambientColor = {0.1f, 0.14f, 0.13f},
+                                       .caustics = 0.9f,
                                        .lightShafts = 1,
                                        .lightDepth = 36},
+                // A rocky floor of dark grit, grown over in blotches with pink crusts of coralline algae.
                 .sand = {.seed = 2,
                          .duneHeight = 0.5f,
                          .rippleHeight = 0.025f,
-                         .color = {0.26f, 0.21f, 0.13f},
-                         .troughColor = {0.19f, 0.15f, 0.09f}},
+                         .color = {0.34f, 0.28f, 0.2f},
+                         .troughColor = {0.24f, 0.19f, 0.13f},
+                         .patchColor = {0.62f, 0.26f, 0.3f},
+                         .patchCover = 0.45f},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 .dress = DressKelp};

@@ -71,6 +71,14 @@ MeshBuilder SandChunk(const SandField& field, Vec2 corner, float size, int cells
 
         const float crest = 0.5f + 0.5f * DunePhase(field, x, z);
         Vec3 color = glm::mix(field.troughColor, field.color, SmoothStep(0.1f, 0.9f, crest));
+        if (field.patchCover > 0) {
+            // Of this noise, 0.44 lies above 0, and the share above a threshold falls by about 2.1 for each unit
+            // that it rises: the threshold for the share asked for.
+            const float blotch = Fractal(Vec3(x * 0.09f, 4.2f, z * 0.09f), field.seed + 9, 3);
+            const float threshold = (0.44f - field.patchCover) / 2.1f;
+            const float grain = 0.8f + 0.4f * Noise(Vec3(x * 2.3f, 1.7f, z * 2.3f), field.seed + 10);
+            color = glm::mix(color, field.patchColor * grain, SmoothStep(threshold - 0.06f, threshold + 0.06f, blotch));
+        }
         if (ripples)
             color *= 0.93f + 0.07f * RippleShape(RipplePhase(field, x, z));
         color *= 0.92f + 0.08f * Noise(Vec3(x * 0.7f, 0.2f, z * 0.7f), field.seed + 5) +

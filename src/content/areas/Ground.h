@@ -27,6 +27,10 @@ struct SandField {
     /// Linear RGB of the sand in light and in the dune troughs.
     Engine::Vec3 color{0.8f, 0.74f, 0.6f};
     Engine::Vec3 troughColor{0.6f, 0.55f, 0.45f};
+    /// Patches of another floor, such as gravel, turf or silt, laid over the sand in blotches some metres across:
+    /// their linear RGB, and about the share of the floor they cover (0 for none).
+    Engine::Vec3 patchColor{0.5f};
+    float patchCover = 0;
 
     /// With the ripples when `withRipples`.
     float Height(float x, float z, bool withRipples = true) const;

@@ -42,9 +42,9 @@ struct KelpOptions {
     float bladeSpacing = 0.45f;
     /// Blades are this much bigger than life, for a lighter mesh seen from afar.
     float bladeScale = 1;
-    Engine::Vec3 stalkColor{0.22f, 0.17f, 0.05f};
-    Engine::Vec3 bladeColor{0.42f, 0.36f, 0.1f};
-    Engine::Vec3 tipColor{0.62f, 0.55f, 0.18f};
+    Engine::Vec3 stalkColor{0.36f, 0.22f, 0.06f};
+    Engine::Vec3 bladeColor{0.66f, 0.38f, 0.08f};
+    Engine::Vec3 tipColor{0.9f, 0.62f, 0.2f};
 };
 MeshBuilder Kelp(const KelpOptions& options);
 

@@ -190,6 +190,24 @@ TEST(AreaGeometry, SandChunksMeetWithoutSteps) {
         EXPECT_NEAR(heightAt(fine, {20, z}), heightAt(coarse, {20, z}), 0.1f) << z;
 }
 
+TEST(AreaGeometry, SandPatchesCoverAboutTheShareAskedFor) {
+    // Sand that is red and patches that are blue: a vertex belongs to a patch when it is more blue than red.
+    for (const float cover : {0.0f, 0.2f, 0.45f, 0.7f}) {
+        const SandField sand{
+            .seed = 4, .color = {1, 0, 0}, .troughColor = {1, 0, 0}, .patchColor = {0, 0, 1}, .patchCover = cover};
+        int patched = 0, total = 0;
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 6; ++column)
+                for (const MeshBuilder::Vertex& vertex :
+                     SandChunk(sand, {20.0f * static_cast<float>(column), 20.0f * static_cast<float>(row)}, 20, 8)
+                         .vertices) {
+                    patched += vertex.color.b > vertex.color.r;
+                    ++total;
+                }
+        EXPECT_NEAR(static_cast<float>(patched) / static_cast<float>(total), cover, 0.05f) << cover;
+    }
+}
+
 TEST(AreaGeometry, FloorPiecesCoverTheFloorOnceAndJoinOnlyFarChunks) {
     constexpr float RADIUS = 150;
     const std::vector<FloorPiece> pieces = FloorPieces(RADIUS);
