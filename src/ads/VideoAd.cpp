@@ -5,6 +5,7 @@
 #include "engine/core/Timer.h"
 #include "engine/services/AdNetwork.h"
 #include "framework/core/AudioManager.h"
+#include "framework/ui/stack/StackableCanvas.h"
 
 #include <stdexcept>
 
@@ -60,7 +61,8 @@ void VideoAd::ShowVideo(IVideoAdHandler& handler) {
 }
 
 VideoAd::IVideoAdHandler* VideoAd::Requester() {
-    if (_handler && !_handlerOwner.IsAlive()) {
+    // A closing screen is still there for a moment, but a video that it would have to pay for must not show.
+    if (_handler && (!_handlerOwner.IsAlive() || IsOnClosedScreen(_handlerOwner))) {
         _handler = nullptr;
         _autoDisplay = false;
     }

@@ -41,7 +41,8 @@ public:
     void Retry() { PreLoad(_autoDisplay); }
 
     /// Plays a video for `handler`, which then hears exactly one outcome, `OnAdSucceeded` or `OnAdFailed`, unless it
-    /// is destroyed first. A request made while another waits ends that one with `OnAdFailed`.
+    /// is destroyed or its screen leaves the stack first: then it hears nothing more, and no video shows for it. A
+    /// request made while another waits ends that one with `OnAdFailed`.
     void ShowVideo(IVideoAdHandler& handler);
 
 private:
@@ -52,7 +53,8 @@ private:
     void OnReceivedReward(const std::string& unitId);
     void OnClosed(const std::string& unitId);
 
-    /// The requester, or null when there is none or it has gone away; then nothing shows by itself any more.
+    /// The requester, or null when there is none, it has gone away or its screen has closed; then nothing shows by
+    /// itself any more.
     IVideoAdHandler* Requester();
     /// Hands the requester its outcome and forgets it.
     void GiveUp(FailReason reason);

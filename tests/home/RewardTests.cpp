@@ -1,8 +1,11 @@
 #include "home/HomeTest.h"
 
+#include "ads/AdId.h"
+#include "desktop/services/HouseAdNetwork.h"
 #include "platform/TimeProvider.h"
 #include "play/Gestures.h"
 #include "play/Screens.h"
+#include "support/FileFaults.h"
 
 namespace Vantor {
 namespace {
@@ -55,11 +58,42 @@ TEST_F(VideoReward, SavesTheWaitForTheNextVideoTogetherWithThePoints) {
     Run("clock 10800\nwait 0.5\nexpect Free pt\ntap videoRewardButton\nuntil VideoRewardDialog");
 }
 
+TEST_F(VideoReward, ADiskThatTakesOneSaveAndNoMoreHoldsTheWaitOnlyWithThePoints) {
+    Run("tap videoRewardButton\nuntil VideoRewardDialog\ntap playButton");
+    // A save writes, syncs and renames six times.
+    const Tests::FileFaults fullAfterOneSave({.call = 6, .errorNumber = ENOSPC, .lasts = true});
+    Run("watch-ad\nuntil RewardDialog_Point");
+    UserData saved = OnDisk();
+    EXPECT_EQ(saved.VideoRewardData().NextPlayableTime(), TimeProvider::UnixTimeNow() + 10'800);
+    EXPECT_EQ(saved.Currency().Point().Value(), UserData::Instance().Currency().Point().Value());
+}
+
 TEST_F(VideoReward, LeftEarlyPaysNothingAndClosesWithTheBackKey) {
     Run("tap videoRewardButton\nuntil VideoRewardDialog\ntap playButton\nleave-ad\nuntil VideoRewardDialog");
     EXPECT_EQ(UserData::Instance().Currency().Point().Value(), 1000);
     EXPECT_LE(UserData::Instance().VideoRewardData().NextPlayableTime(), TimeProvider::UnixTimeNow());
     Run("back\nuntil Home\nexpect Free pt");
+}
+
+TEST_F(VideoReward, AWindowClosedWhileItsVideoLoadsLeavesTheVideoForTheNextRequest) {
+    auto& network = dynamic_cast<Desktop::HouseAdNetwork&>(Engine::AdNetwork::Current());
+    const auto now = [] { return Engine::Time::Now(Engine::TimeMode::Unscaled); };
+    // The network takes a second to load a video: asked for one now, it has it while the window below is closing.
+    network.LoadRewardedAd(AdId::VideoReward::ID());
+    const double loadedAt = now() + Desktop::HouseAdNetwork::Options{}.loadSeconds;
+    Run("tap videoRewardButton\nuntil VideoRewardDialog");
+    while (now() < loadedAt - 0.4)
+        player.Step();
+    Run("tap playButton\nback");
+    Run("wait 1");
+    EXPECT_EQ(network.FullScreenFace(), nullptr) << "nobody is left to pay for it";
+    EXPECT_EQ(UserData::Instance().Currency().Point().Value(), 1000);
+    EXPECT_LE(UserData::Instance().VideoRewardData().NextPlayableTime(), TimeProvider::UnixTimeNow());
+
+    Run("until Home\ntap videoRewardButton\nuntil VideoRewardDialog\ntap playButton");
+    EXPECT_NE(network.FullScreenFace(), nullptr) << "shown at once";
+    Run("watch-ad\nuntil RewardDialog_Point");
+    EXPECT_THAT(UserData::Instance().Currency().Point().Value(), AnyOf(1300, 1500));
 }
 
 } // namespace

@@ -64,19 +64,18 @@ void VideoRewardPresenter::OnAdFailed(VideoAd::FailReason reason) {
 void VideoRewardPresenter::OnVideoCompleted() {
     bool withBonus = false;
     const int points = UserVideoRewardData::DrawReward(withBonus);
+    auto* reward = PushCanvasTemplate<RewardDialog>(ResourcePath::UI::REWARD_DIALOG_POINT);
+    if (!reward)
+        return;
     UserData& data = UserData::Instance();
     data.VideoRewardData().UpdatePlayedTime(TimeProvider::UnixTimeNow());
-    // The wait is stored before the payout, and again with the points once they are credited, so that no save
-    // holds the wait without them.
-    data.Save(false);
-    if (RewardDialog* reward = PushCanvasTemplate<RewardDialog>(ResourcePath::UI::REWARD_DIALOG_POINT)) {
-        reward->Initialize(ItemType::Coin, 0, points);
-        if (withBonus) {
-            reward->UpdateText(TextProvider::Find("ui_video_reward_title_bonus"));
-            if (AudioManager* audio = AudioManager::Instance())
-                audio->PlaySE(ResourcePath::Audio::SE_POSITIVE_CLEAN);
-        }
+    reward->Initialize(ItemType::Coin, 0, points);
+    if (withBonus) {
+        reward->UpdateText(TextProvider::Find("ui_video_reward_title_bonus"));
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->PlaySE(ResourcePath::Audio::SE_POSITIVE_CLEAN);
     }
+    // Once the points are credited, so that no save holds the wait for the next video without them.
     data.Save(false);
     RemoveFromStack();
 }

@@ -52,7 +52,7 @@ private:
 
     void SetViewEvents();
     void OnPlay();
-    /// Starts the wait, saves, pays, and closes the window beneath the payout.
+    /// Pays, starts the wait for the next video, saves, and closes the window beneath the payout.
     void OnVideoCompleted();
 
     VideoRewardView& _view;

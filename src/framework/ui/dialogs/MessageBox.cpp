@@ -4,16 +4,6 @@
 #include "framework/ui/text/Label.h"
 
 namespace Vantor {
-namespace {
-
-bool IsOwnedByClosedScreen(const Engine::Callback<>& result) {
-    const auto* owner = result.Owner().As<Engine::Component>();
-    const auto* screen = owner ? owner->Object().FindInParents<StackableCanvas>() : nullptr;
-    return screen && !screen->CanvasStack();
-}
-
-} // namespace
-
 MessageBox::MessageBox(const DialogBoxBase::Wiring& dialog, const Wiring& wiring)
     : DialogBoxBase(dialog), _title(wiring.title), _titleFrame(wiring.titleFrame), _body(wiring.body),
       _okButton(wiring.okButton), _okButtonText(wiring.okButtonText), _cancelButton(wiring.cancelButton),
@@ -60,7 +50,7 @@ void MessageBox::OnCanvasEventOpenAnimationFinished() {
 
 void MessageBox::OnCanvasEventCloseAnimationFinished() {
     const Engine::Callback<>& result = _isOkPushed ? OnOk : OnCancel;
-    if ((_isOkPushed || _isCancelPushed) && !IsOwnedByClosedScreen(result))
+    if ((_isOkPushed || _isCancelPushed) && !IsOnClosedScreen(result.Owner()))
         result();
 }
 

@@ -39,4 +39,10 @@ void StackableCanvas::PlayCloseCanvasSubAnimation() {
         animation->PlayCloseAnimation();
 }
 
+bool IsOnClosedScreen(const Engine::Owner& owner) {
+    const auto* component = owner.As<Engine::Component>();
+    const auto* screen = component ? component->Object().FindInParents<StackableCanvas>() : nullptr;
+    return screen && !screen->CanvasStack();
+}
+
 } // namespace Vantor

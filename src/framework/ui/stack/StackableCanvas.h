@@ -74,4 +74,8 @@ private:
     Engine::Ref<Vantor::CanvasStack> _canvasStack;
 };
 
+/// Whether `owner` is a component of a screen that has been taken off its stack. Such a screen opens nothing more,
+/// and what it waited for is no longer its business.
+bool IsOnClosedScreen(const Engine::Owner& owner);
+
 } // namespace Vantor
