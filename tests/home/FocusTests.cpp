@@ -1,7 +1,9 @@
 #include "content/kit/Sheet.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/rig/VirtualCamera.h"
 #include "engine/services/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "home/FocusFixture.h"
 #include "home/HomePresenter.h"
 #include "home/focus/BittenWindow.h"
@@ -38,6 +40,51 @@ protected:
     }
 
     static bool IsBiting() { return !Stage::SceneRoot().FindAll<BittenWindow>().empty(); }
+
+    /// The screen's rectangle, in shares of its size, that the shark's body at rest covers now, and whether all of it
+    /// is in front of the camera.
+    static std::pair<Rect, bool> Covered(const SharkView& shark) {
+        const Camera& camera = GameService::CameraController().WorldCamera();
+        Rect covered{Vec2(1e9f), Vec2(-1e9f)};
+        bool inFront = true;
+        for (const char* part : {"body", "jaw"}) {
+            const Object& skin = *shark.Object().FindByName(part);
+            for (const Mesh::Vertex& vertex : skin.Get<MeshRenderer>().Lods().back().mesh->Vertices()) {
+                const Vec3 point = camera.WorldToScreenPoint(skin.Transform().ToWorld(vertex.position));
+                inFront = inFront && point.z > camera.NearPlane();
+                covered.min = glm::min(covered.min, Vec2(point) / Screen());
+                covered.max = glm::max(covered.max, Vec2(point) / Screen());
+            }
+        }
+        return {covered, inFront};
+    }
+
+    /// From `after` seconds on, for a second and a half, the shark is seen whole between the name plate and the
+    /// buttons, with room for the tail's swing, across most of the screen's width and in its middle.
+    void ExpectFramed(const SharkView& shark, float after, const std::string& what) {
+        player.Step(); // The screen's panels are laid out at the end of a frame.
+        const float top = Stage::SceneRoot().FindByName("namePlate")->Get<RectTransform>().ScreenBounds().min.y;
+        const float bottom = Stage::SceneRoot().FindByName("buttonBar")->Get<RectTransform>().ScreenBounds().max.y;
+        const Vec2 band = Vec2(bottom, top) / Screen().y;
+        for (int frame = 1; frame < static_cast<int>(after * 60); ++frame)
+            player.Step();
+        float narrowest = 1;
+        float widest = 0;
+        float offCentre = 0;
+        bool whole = true;
+        for (int frame = 0; frame < 90; ++frame, player.Step()) {
+            const auto [covered, inFront] = Covered(shark);
+            narrowest = std::min(narrowest, covered.Size().x);
+            widest = std::max(widest, covered.Size().x);
+            offCentre = std::max(offCentre, std::abs(covered.Center().x - 0.5f));
+            whole = whole && inFront && covered.min.x > 0.03f && covered.max.x < 0.97f && covered.min.y > band.x &&
+                    covered.max.y < band.y;
+        }
+        EXPECT_TRUE(whole) << what;
+        EXPECT_GT(narrowest, 0.7f) << what;
+        EXPECT_LT(offCentre, 0.05f) << what;
+        EXPECT_LT(widest - narrowest, 0.1f) << what << ": it holds still in the view";
+    }
 };
 
 TEST_F(SharkFocus, OneFingerOrbitsAndRaisesTheViewAndTwoOnlyBringItNearer) {
@@ -121,6 +168,19 @@ TEST_F(SharkFocus, NextStepsThroughTheTankKeepingTheSideAndHeightOfTheView) {
     Stock({BullShark});
     OpenFocus(0);
     EXPECT_THROW(Run("tap nextButton"), std::runtime_error) << "a lone shark has no next one";
+}
+
+TEST_F(SharkFocus, EverySpeciesComesUpWholeLargeAndInTheMiddleWithinASecond) {
+    for (const SharkType species :
+         {BlueShark, HammerHeadShark, TigerShark, SawShark, GreatWhiteShark, WhaleShark, BullShark, Megalodon}) {
+        Stock({species, SawShark});
+        static_cast<HomePresenter&>(Scene()).ScreenInput().OnSharkClicked.Raise(Shark(0));
+        ExpectFramed(Shark(0), 1, fmt::format("species {} tapped", static_cast<int>(species)));
+        // The tap on Next has taken 0.3 s.
+        Run("tap nextButton");
+        ExpectFramed(Shark(1), 0.7f, fmt::format("the saw shark after species {}", static_cast<int>(species)));
+        Run("tap closeButton\nuntil Home");
+    }
 }
 
 TEST_F(SharkFocus, TheHudComesBackOnlyWhenTheLastCloseUpHasClosed) {

@@ -42,7 +42,11 @@ CameraController& AddCameraRig(Object& world) {
     auto& standard = rig.AddChild("defaultCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 50});
     standard.SetLookAt(&lookTarget);
     auto& focus =
-        rig.AddChild("focusCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = FOCUS_FIELD_OF_VIEW});
+        rig.AddChild("focusCamera")
+            .Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = FOCUS_FIELD_OF_VIEW, .blendInSeconds = 0.8f});
+    // Keeps up with a swimming shark and turns with it at once, so that the shark stays in the middle of the view.
+    focus.Following().damping = 0.3f;
+    focus.Aiming().damping = 0.05f;
     auto& bitten = rig.AddChild("bittenCamera").Add<VirtualCamera>(VirtualCamera::Options{.fieldOfView = 60});
     // Rides the shark's anchor exactly; the bite's own motion is the shark's.
     bitten.Following().offset = Vec3(0);

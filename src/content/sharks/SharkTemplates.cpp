@@ -128,20 +128,16 @@ const Assets& AssetsOf(SharkType type) {
     return made.emplace(type, std::move(assets)).first->second;
 }
 
-/// Metres; a longer shark is too big to be seen whole through the water.
-constexpr float GIANT_LENGTH = 8;
-/// How far ahead of the body's middle the close-up looks, in body lengths, so that the head is a little nearer the
-/// middle of the picture than the tail.
-constexpr float LOOK_AHEAD = 0.12f;
+/// The share of the screen's width that the body at rest takes in the close-up: the rest is room for the swing of its
+/// tail and for the head, which comes a little nearer the camera than the tail.
+constexpr float FOCUS_FILL = 0.76f;
 
-/// The close-up camera's distance, from which it sees the shark from the side, on a screen of `FOCUS_ASPECT`, from
-/// the look target to past the tail: half the body and the look-ahead, and a tenth more for the tail's swing. A
-/// giant comes nearer and overflows the view, since the water would hide it where it fitted. A narrower screen is seen
-/// from farther back, so that it holds as much across, and a wider one as `FOCUS_ASPECT`, since the panels above and
-/// below the shark would cover a nearer one.
-float FramingDistance(float length) {
+/// The close-up camera's distance, from which it sees the whole of a shark of these bounds from the side, on a screen
+/// of `FOCUS_ASPECT`. A narrower screen is seen from farther back, so that it holds as much across, and a wider one as
+/// `FOCUS_ASPECT`, since the panels above and below the shark would cover a nearer one.
+float FramingDistance(const Engine::Bounds& body) {
     const float halfWidth = std::tan(glm::radians(FOCUS_FIELD_OF_VIEW * 0.5f)) * FOCUS_ASPECT;
-    const float distance = length > GIANT_LENGTH ? 1.6f * length : (0.5f + LOOK_AHEAD) * 1.1f * length / halfWidth;
+    const float distance = 0.5f * body.Size().z / (FOCUS_FILL * halfWidth);
     return distance * FOCUS_ASPECT / std::min(Engine::Camera::Aspect(), FOCUS_ASPECT);
 }
 
@@ -185,8 +181,10 @@ void BuildShark(Engine::Object& root, SharkType type) {
     biteCamera.Transform().SetLocalRotation(
         LookAlong(measures.mouth - Vec3(0, 0.1f * measures.mouthRadius, 0) - bitePlace));
 
+    // The middle of the body, snout to tail, so that the close-up centres the whole shark.
+    const Engine::Bounds& bodyBounds = assets.body.front().mesh->Bounds();
     Engine::Object& lookTarget = body.AddChild("lookTarget");
-    lookTarget.Transform().SetLocalPosition(Vec3(0, 0, LOOK_AHEAD * length));
+    lookTarget.Transform().SetLocalPosition(Vec3(0, bodyBounds.Center().y, bodyBounds.Center().z));
 
     // The probes start at the snout: straight ahead first, then to either side, up and down.
     Engine::Object& sensor = root.AddChild("sensor");
@@ -236,7 +234,7 @@ void BuildShark(Engine::Object& root, SharkType type) {
         .moveSpeed = temperament.speed,
         .rotationDamping = temperament.turning,
         .canBiteCamera = temperament.bites,
-        .defaultCameraDistance = FramingDistance(length),
+        .defaultCameraDistance = FramingDistance(bodyBounds),
         .cameraDistanceMin = 0.6f * length,
         .cameraDistanceMax = 4.5f * length,
     });

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/CameraBrain.h"
 #include "engine/rig/VirtualCamera.h"
 #include "engine/services/Device.h"
 #include "framework/core/DeviceOptimizer.h"
@@ -46,6 +47,11 @@ void SharkFocusScreenInput::Initialize(SharkView& sharkView, Engine::VirtualCame
     const float wanted = -sharkView.DefaultCameraDistance();
     _offsetZ = wanted < _minCameraOffsetZ ? _minCameraOffsetZ : std::min(wanted, _maxCameraOffsetZ);
     ApplyOrbit();
+    // Coming from another view, the camera starts at its place by the shark, and the rig's blend alone carries the
+    // view there; from one shark to the next it glides.
+    const auto* brain = GameService::CameraController().WorldCamera().Object().Find<Engine::CameraBrain>();
+    if (brain && brain->Live() != &virtualCamera)
+        virtualCamera.Snap();
 }
 
 float SharkFocusScreenInput::Heading() const {

@@ -46,8 +46,9 @@ public:
         float mostHeightPerDistance = 1.2f;
         /// Metres of distance per centimetre of pinch, at a distance of one body length.
         float distancePerCentimeter = 0.35f;
-        /// Where a shark is first seen from: degrees from behind it, toward its right.
-        float firstHeading = 125;
+        /// Where a shark is first seen from: degrees from behind it, toward its right. A little ahead of its side,
+        /// so that it shows its whole length and a little of its face.
+        float firstHeading = 100;
     };
 
     SharkFocusScreenInput();
