@@ -14,8 +14,18 @@
 namespace Vantor {
 
 void SharkManager::Initialize() {
-    for (const std::shared_ptr<UserSharkData>& shark : UserData::Instance().GetCurrentArea()->Sharks())
+    UserData& data = UserData::Instance();
+    // A save can hold more sharks than the tank has room for, from a version that gave it more. Each one shown swims
+    // and is drawn, so the tank shows those that fit, and the others wait in the save. An area that the table lacks
+    // says nothing of its room.
+    const std::shared_ptr<const AreaTable> area = MasterData::AreaMaster().Find(data.CurrentAreaIndex());
+    const std::size_t room =
+        area ? static_cast<std::size_t>(std::max(area->MaxUnit(), 0)) : std::numeric_limits<std::size_t>::max();
+    for (const std::shared_ptr<UserSharkData>& shark : data.GetCurrentArea()->Sharks()) {
+        if (_sharks.size() >= room)
+            break;
         AddShark(shark);
+    }
 }
 
 SharkView* SharkManager::AddShark(const std::shared_ptr<UserSharkData>& sharkData) {

@@ -17,7 +17,7 @@ public:
     /// In the order they were made.
     const std::vector<Engine::Ref<SharkView>>& Sharks() const { return _sharks; }
 
-    /// A view for each shark of the current area, in the records' order.
+    /// A view for each shark of the current area, in the records' order, until the area's room is taken.
     void Initialize();
     /// Makes, places and sets swimming the view of one shark. A species without a row in the shark table, a template
     /// or a path in this area gets no view: null, and the record is left as it is.

@@ -6,6 +6,8 @@
 #include "engine/io/File.h"
 #include "play/Player.h"
 #include "play/Script.h"
+#include "world/GameService.h"
+#include "world/SharkManager.h"
 
 #include <gmock/gmock.h>
 
@@ -79,36 +81,40 @@ TEST_P(ExtremeSave, StartsPlaysAndKeepsToTheRules) {
     EXPECT_THAT(data.Currency().Point().Value(), AllOf(Ge(0), Le(UserCurrencyData::MAX_POINT)));
     const std::int64_t now = player.Clock().UnixTime();
     for (int index = 0; index < data.AreaCount(); ++index) {
-        const UserAreaData& area = *data.GetArea(index);
-        EXPECT_THAT(area.CalcCurrentFishSupply(now), AllOf(Ge(0), Le(UserAreaData::MAX_FISH_SUPPLY)));
-        if (const auto row = MasterData::AreaMaster().Find(index)) {
-            EXPECT_LE(std::ssize(area.Sharks()), row->MaxUnit());
-        }
+        EXPECT_THAT(data.GetArea(index)->CalcCurrentFishSupply(now), AllOf(Ge(0), Le(UserAreaData::MAX_FISH_SUPPLY)));
     }
     EXPECT_THAT(data.PlayData().CalcReceivePoint(now), AllOf(Ge(0), Le(300)));
+    if (const auto row = MasterData::AreaMaster().Find(data.CurrentAreaIndex())) {
+        EXPECT_LE(std::ssize(GameService::SharkManager().Sharks()), row->MaxUnit()) << "shown in the tank";
+    }
 }
 
-// A save from a version with more species, or a table that lost a row: what cannot be shown is kept for a version
-// that can show it.
-TEST(ExtremeSaveRecords, KeepsSharksOfUnknownSpeciesAndOfAreasWithoutARow) {
+// A save from a version with more species or more room, or a table that lost a row or some room: what cannot be shown
+// is kept for a version that can show it.
+TEST(ExtremeSaveRecords, KeepsEverySharkThatTheTankCannotShow) {
     Desktop::TemporaryFolder folder;
-    const std::string json = fmt::format(
-        R"({{"0":{{"0":100}},"5":[{{"0":{0},"2":[{{"0":9999,"1":{0},"2":"new"}},{{"0":1,"1":{0},"2":"old"}}]}},)"
-        R"({{"0":{0},"2":[]}},{{"0":{0},"2":[]}},{{"0":{0},"2":[]}},{{"0":{0},"2":[]}},)"
-        R"({{"0":{0},"2":[{{"0":1,"1":{0},"2":"far"}}]}}],"6":0}})",
-        START_TIME - 3600);
+    std::vector<std::string> crowded{R"({"0":9999,"1":0,"2":"new"})"};
+    for (int number = 0; number < 9; ++number)
+        crowded.push_back(fmt::format(R"({{"0":1,"1":{},"2":"blue {}"}})", START_TIME - 3600, number));
+    const std::string json =
+        fmt::format(R"({{"0":{{"0":100}},"3":{{"5":{2}}},"5":[{{"0":{0},"2":[{1}]}},)"
+                    R"({{"0":{0},"2":[]}},{{"0":{0},"2":[]}},{{"0":{0},"2":[]}},{{"0":{0},"2":[]}},)"
+                    R"({{"0":{0},"2":[{{"0":1,"1":{0},"2":"far"}}]}}],"6":0}})",
+                    START_TIME - 3600, fmt::join(crowded, ","), START_TIME);
     Engine::File::Write(folder.Path() / UserData::FILE_NAME, Container::Pack(Engine::AsBytes(json)).value());
     std::ostringstream output;
     Play::Player player({.dataFolder = folder.Path(), .unixTime = START_TIME}, output);
     StartGame();
     player.Step();
-    std::istringstream script("wait 3\n");
+    std::istringstream script(
+        "until Home\ntap sharkButton\nuntil SharkShopDialog\ntap purchaseButton 0\nuntil MessageBoxOk\n");
     Play::RunScript(player, script);
 
     UserData& data = UserData::Instance();
     ASSERT_EQ(data.AreaCount(), 6);
     ASSERT_FALSE(MasterData::AreaMaster().Find(5));
-    EXPECT_EQ(data.GetArea(0)->Sharks().size(), 2U);
+    EXPECT_EQ(data.GetArea(0)->Sharks().size(), 10U);
+    EXPECT_EQ(GameService::SharkManager().Sharks().size(), 6U) << "the room of the first area";
     EXPECT_EQ(data.GetArea(5)->Sharks().size(), 1U);
 }
 

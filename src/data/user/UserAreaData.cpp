@@ -109,11 +109,6 @@ std::shared_ptr<UserSharkData> UserAreaData::GetNextShark(const std::shared_ptr<
     return ++place == _sharks.end() ? _sharks.front() : *place;
 }
 
-void UserAreaData::KeepSharks(int most) {
-    if (std::ssize(_sharks) > most)
-        _sharks.resize(static_cast<std::size_t>(std::max(most, 0)));
-}
-
 void UserAreaData::RemoveSharks(int removeCount) {
     const std::int64_t keepCount = std::ssize(_sharks) - removeCount;
     SharkList survivors;

@@ -51,8 +51,6 @@ public:
     /// Chooses them at random, and leaves the others in a new order.
     void RemoveSharks(int removeCount);
     void RemoveAllSharks() { _sharks.clear(); }
-    /// Keeps the first `most` sharks, in their order.
-    void KeepSharks(int most);
 
 private:
     // Points of supply lost since the base time, and saved by plankton. Neither ever falls as time goes on.

@@ -1,7 +1,6 @@
 #include "data/user/UserData.h"
 
 #include "data/RemoteConfig.h"
-#include "data/master/MasterData.h"
 #include "engine/core/Numeric.h"
 #include "engine/services/Application.h"
 #include "platform/AnalyticsManager.h"
@@ -42,14 +41,8 @@ void UserData::EnsureCurrentArea() {
 }
 
 void UserData::MakePlayable() {
+    // An area keeps every shark, even beyond its room: the tank shows what fits, and the shop lets in no more.
     _currency.KeepWithinLimits();
-    for (int index = 0; index < AreaCount(); ++index) {
-        // Each shark swims and is drawn, so no more are let in than the area holds. An area without a row keeps its
-        // sharks, and so does a species that this version does not know: it is not shown, and a version that knows
-        // it finds it again.
-        if (const std::shared_ptr<const AreaTable> row = MasterData::AreaMaster().Find(index))
-            _areas[index]->KeepSharks(row->MaxUnit());
-    }
     EnsureCurrentArea();
 }
 

@@ -73,8 +73,7 @@ private:
     /// Turns a fresh record into a new game.
     void Initialize();
     void EnsureCurrentArea();
-    /// Brings a save that was read within what the game can play: no more sharks than an area holds, and points within
-    /// their limits.
+    /// Brings a save that was read within what the game can play: points within their limits, and a current area.
     void MakePlayable();
     bool NeedSave(Engine::ByteSpan json, Engine::Md5Digest& jsonHash) const;
 
