@@ -370,15 +370,24 @@ void DressKelp(Scenery& scenery, const SandField& field) {
 // The wreck: a broken hull and its mast in deep blue.
 void DressWreck(Scenery& scenery, const SandField& field) {
     const Vec3 wood{0.3f, 0.24f, 0.17f};
-    // The stern half lies under the giants' box, heeled over toward the camera so that its open hold shows, its
-    // broken end to the right.
-    const HullOptions stern{.seed = 3};
-    const Quat sternTurn = Yaw(15) * AxisAngle({1, 0, 0}, -28);
+    // Bleached paler than new timber, so that the blue water leaves the hull's planking a shape rather than a shadow.
+    constexpr Vec3 HULL_WOOD{0.34f, 0.26f, 0.17f};
+    // The stern half lies under the giants' box, broadside on and heeled away from the camera, so that its keel and
+    // the curve of its planked side show, its broken end to the right.
+    const HullOptions stern{.seed = 3, .woodColor = HULL_WOOD};
+    const Quat sternTurn = Yaw(15) * AxisAngle({1, 0, 0}, 24);
     Object& hull = scenery.Place("hull", CachedLods("hull stern", {{0, 0}}, [&](int) { return Hull(stern); }),
-                                 scenery.Materials().wood, Scenery::OnFloor(field, {-8, 45}, 0.6f), sternTurn);
+                                 scenery.Materials().wood, Scenery::OnFloor(field, {-8, 38}, 0.6f), sternTurn);
     const float endX = stern.length * stern.breakAt;
     Scenery::ObstacleBox(hull, {endX * 0.5f, stern.depth * 0.5f, 0}, {endX, stern.depth + 1, stern.beam});
-    // The stump of its mast, and the rest of the mast fallen across the floor in front of it.
+    // Its mizzen still stands from the stern, leaning out to the left of the giants' box with its yard across it: the
+    // ship's outline against the water. The stump of the main mast, and the rest of it fallen across the floor in
+    // front of the hull.
+    const Quat mizzenLean = Yaw(15) * AxisAngle({0, 0, 1}, 22) * AxisAngle({1, 0, 0}, 12) * Yaw(90);
+    Object& mizzen = scenery.Place(
+        "mizzen", CachedLods("mast mizzen", {{0, 0}}, [&](int) { return Mast(5, 13, wood); }), scenery.Materials().wood,
+        hull.Transform().LocalPosition() + sternTurn * Vec3(2.5f, 1, 0), mizzenLean);
+    Scenery::ObstacleBox(mizzen, {0, 6.5f, 0}, {0.8f, 13, 0.8f});
     scenery.Place("mast stump", CachedLods("mast stump", {{0, 0}}, [&](int) { return Mast(4, 3.5f, wood); }),
                   scenery.Materials().wood,
                   hull.Transform().LocalPosition() + sternTurn * Vec3(7, stern.depth - 0.4f, 0), sternTurn);
@@ -386,11 +395,11 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                   scenery.Materials().wood, Scenery::OnFloor(field, {-3, 35}, -0.3f),
                   Yaw(100) * AxisAngle({0, 0, 1}, 84));
 
-    // The bow, beyond, on its side with its break toward the stern.
-    const HullOptions bow{.seed = 8, .length = 20, .breakAt = 0.5f, .beam = 6, .depth = 4};
+    // The bow, which the current carried off behind the camera, on its side with its break toward the stern.
+    const HullOptions bow{.seed = 8, .length = 20, .breakAt = 0.5f, .beam = 6, .depth = 4, .woodColor = HULL_WOOD};
     Object& fore =
         scenery.Place("bow", CachedLods("hull bow", {{0, 0}}, [&](int) { return Hull(bow); }), scenery.Materials().wood,
-                      Scenery::OnFloor(field, {24, 58}, 1.0f), Yaw(160) * AxisAngle({1, 0, 0}, 40));
+                      Scenery::OnFloor(field, {-4, -30}, 1.0f), Yaw(-20) * AxisAngle({1, 0, 0}, 40));
     Scenery::ObstacleBox(fore, {bow.length * bow.breakAt * 0.5f, bow.depth * 0.5f, 0},
                          {bow.length * bow.breakAt, bow.depth + 1, bow.beam});
     // Spars across the floor, one to the left and one behind the camera.
@@ -402,19 +411,49 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                   Yaw(-20) * AxisAngle({1, 0, 0}, 24));
 
     Scatter scatter(31);
-    // Planks and crates spilled from the hold, in a trail from the stern toward the camera.
-    for (int i = 0; i < 10; ++i) {
+    // The debris field: planks, frames and shards of the hull's shell spilled from the break in a trail toward the
+    // camera, and the iron of its guns.
+    for (int i = 0; i < 16; ++i) {
         const float t = scatter.Range(0, 1);
-        const Vec2 at = glm::mix(Vec2(6, 40), Vec2(1, 20), t) + Vec2(scatter.Range(-6, 6), scatter.Range(-4, 4));
-        const bool crate = i % 4 == 0;
-        const Vec3 size = crate ? Vec3(1.1f) : Vec3(scatter.Range(2, 4), 0.08f, 0.22f);
+        const Vec2 at = glm::mix(Vec2(6, 34), Vec2(1, 14), t) + Vec2(scatter.Range(-7, 7), scatter.Range(-4, 4));
+        const Vec3 size{scatter.Range(2, 4), 0.08f, 0.22f};
         scenery.Place(fmt::format("plank {}", i),
-                      CachedLods(fmt::format("plank {}", crate), {{0, 0.01f}},
+                      CachedLods(fmt::format("plank {}", i % 3), {{0, 0.01f}},
                                  [&](int) {
                                      return Box(size, {wood * 1.1f, 1});
                                  }),
-                      scenery.Materials().wood, Scenery::OnFloor(field, at, crate ? 0.45f : 0.05f),
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, 0.05f),
                       Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0.4f}, scatter.Range(-12, 12)));
+    }
+    const Vec3 shards[] = {{9, 30, 70}, {4, 19, 15}, {-19, 4, 200}, {16, -13, -40}, {-15, 24, -120}};
+    for (int i = 0; i < 5; ++i) {
+        const HullOptions shard{.seed = 20 + static_cast<std::uint32_t>(i % 3),
+                                .length = 9,
+                                .breakAt = 0.45f,
+                                .beam = 3.4f,
+                                .depth = 1.8f,
+                                .columns = 10,
+                                .rows = 6,
+                                .woodColor = HULL_WOOD};
+        Object& piece = scenery.Place(
+            fmt::format("shard {}", i),
+            CachedLods(fmt::format("hull shard {}", i % 3), {{0, 0.01f}}, [&](int) { return Hull(shard); }),
+            scenery.Materials().wood, Scenery::OnFloor(field, {shards[i].x, shards[i].y}, 0.5f),
+            Yaw(shards[i].z) * AxisAngle({1, 0, 0}, i % 2 == 0 ? 110.0f : -70.0f));
+        Scenery::ObstacleBox(piece, {2, 0.8f, 0}, {4.2f, 1.8f, 3.4f});
+    }
+    const Vec3 iron{0.13f, 0.12f, 0.11f};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = glm::mix(Vec2(-2, 32), Vec2(7, 18), static_cast<float>(i) / 3) +
+                        Vec2(scatter.Range(-2, 2), scatter.Range(-2, 2));
+        scenery.Place(fmt::format("gun {}", i),
+                      CachedLods("gun", {{0, 0.01f}},
+                                 [&](int) {
+                                     const Vec3 barrel[] = {{-1.2f, 0, 0}, {-1.1f, 0, 0}, {0.9f, 0, 0}, {1.0f, 0, 0}};
+                                     const float radii[] = {0.26f, 0.3f, 0.2f, 0.24f};
+                                     return Tube(barrel, radii, {.sides = 8, .capStart = true, .color = {iron, 1}});
+                                 }),
+                      scenery.Materials().wood, Scenery::OnFloor(field, at, -0.15f), Yaw(scatter.Range(0, 360)));
     }
     const RockOptions rock{.roughness = 0.4f, .color = {0.2f, 0.21f, 0.24f}, .topColor = {0.28f, 0.3f, 0.3f}};
     for (int i = 0; i < 30; ++i)
@@ -428,7 +467,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     const Vec3 fanTints[] = {{0.8f, 0.3f, 0.55f}, {0.9f, 0.55f, 0.25f}, {0.55f, 0.35f, 0.8f}};
     for (int i = 0; i < 14; ++i) {
         const Vec2 at = Somewhere(scatter, 14, 42, 5, 180, 160);
-        const float size = scatter.Range(5, 10);
+        const float size = scatter.Range(3.5f, 7);
         const float yaw = scatter.Range(0, 360);
         scenery.Boulder(field, at, size, 76 + static_cast<std::uint32_t>(i % 4), ridge, yaw);
         for (int k = 0; k < 3; ++k) {
@@ -809,21 +848,24 @@ AreaPlan Plan(std::string_view name) {
     if (name == "2")
         return {.key = "wreck",
                 .surfaceY = 34,
-                .water = WaterMaterial{.shallowColor = {0.12f, 0.36f, 0.7f},
-                                       .deepColor = {0.004f, 0.025f, 0.1f},
-                                       .absorption = {0.15f, 0.035f, 0.016f},
-                                       .fogDensity = 0.01f,
-                                       .sunDirection = glm::normalize(Vec3(0.15f, -1, -0.2f)),
-                                       .sunColor = {1.2f, 1.25f, 1.3f},
-                                       .ambientColor = {0.05f, 0.1f, 0.2f},
+                // Deep blue, but clear enough for the hull and the reefs beyond it to read.
+                .water = WaterMaterial{.shallowColor = {0.1f, 0.38f, 0.72f},
+                                       .deepColor = {0.004f, 0.03f, 0.11f},
+                                       .absorption = {0.07f, 0.022f, 0.012f},
+                                       .fogDensity = 0.005f,
+                                       .sunDirection = glm::normalize(Vec3(0.2f, -1, 0.35f)),
+                                       .sunColor = {1.45f, 1.3f, 1.1f},
+                                       .ambientColor = {0.09f, 0.12f, 0.18f},
                                        .caustics = 0.8f,
                                        .lightShafts = 0.8f,
                                        .lightDepth = 32},
                 .sand = {.seed = 3,
                          .duneHeight = 1.1f,
                          .duneLength = 18,
-                         .color = {0.45f, 0.46f, 0.45f},
-                         .troughColor = {0.33f, 0.34f, 0.34f}},
+                         .color = {0.42f, 0.4f, 0.35f},
+                         .troughColor = {0.3f, 0.29f, 0.26f},
+                         .patchColor = {0.3f, 0.3f, 0.28f},
+                         .patchCover = 0.25f},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco2},
                 .farBox = {{-8, 8, 28}, {8, 17, 50}},
