@@ -28,13 +28,16 @@ public:
 
     Engine::Signal<> OnClicked;
 
-    /// Unix seconds of the game clock from which a video may be played.
+    /// Unix seconds of the game clock from which a video may be played. The button waits no longer than a video's
+    /// interval, though the clock be set back behind the last video.
     void UpdateNextPlayableTime(std::int64_t playableTime);
 
 private:
     void OnCreate() override;
     void OnDestroy() override { ClearTimer(); }
 
+    /// Seconds until a video may be played, the playable time brought within an interval of now first.
+    std::int64_t RemainingWait();
     void UpdateRemainTime();
     void SetPlayable(bool playable);
     void ClearTimer() { _timer.Stop(); }

@@ -8,6 +8,7 @@
 #include "content/kit/KitAssets.h"
 #include "data/master/StringMaster.h"
 #include "data/user/UserData.h"
+#include "engine/core/Numeric.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/dialogs/CanvasHelper.h"
 #include "framework/ui/input/SafeButton.h"
 #include "framework/ui/text/Label.h"
+#include "platform/Constants.h"
 #include "support/GameTest.h"
 #include "support/ScreenTest.h"
 
@@ -102,6 +104,29 @@ TEST_F(VideoButton, CountsDownToThePlayableTimeAndThenTurnsPlayableByItself) {
     Wait(0.3);
     EXPECT_EQ(Countdown(), StringMaster::FormatRemainTime(5));
     Wait(5);
+    EXPECT_TRUE(IsPlayable());
+}
+
+// The clock set back behind the last video, by any amount, before or during the countdown: the wait from then on is
+// at most a video's interval, and the countdown says so.
+TEST_F(VideoButton, NeverWaitsLongerThanTheIntervalWhereverTheClockWasSetBack) {
+    constexpr std::int64_t WAIT = Constants::GameParams::VideoReward::INTERVAL;
+    const std::int64_t now = clock.UnixTime();
+    for (auto [ahead, shown] : {std::pair<std::int64_t, std::int64_t>{WAIT - 60, WAIT - 60},
+                                {WAIT, WAIT},
+                                {WAIT + 1, WAIT},
+                                {4 * 86'400, WAIT},
+                                {std::numeric_limits<std::int64_t>::max(), WAIT}}) {
+        button->UpdateNextPlayableTime(now);
+        button->UpdateNextPlayableTime(Engine::SaturatingAdd(now, ahead));
+        EXPECT_EQ(Countdown(), StringMaster::FormatRemainTime(static_cast<int>(shown))) << ahead << " s ahead";
+    }
+
+    clock.Set(now - 4 * 86'400);
+    Wait(0.3);
+    EXPECT_EQ(Countdown(), StringMaster::FormatRemainTime(WAIT)) << "set back during the countdown";
+    clock.Set(now - 4 * 86'400 + WAIT);
+    Wait(0.3);
     EXPECT_TRUE(IsPlayable());
 }
 

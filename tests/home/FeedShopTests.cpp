@@ -1,4 +1,5 @@
 #include "data/RemoteConfig.h"
+#include "engine/core/Numeric.h"
 #include "framework/ui/text/Label.h"
 #include "home/ShopTest.h"
 #include "home/feed/FeedShopDialog.h"
@@ -85,6 +86,28 @@ TEST_F(FeedShop, OpenDuringPlanktonTheButtonCountsDownAtOnceAndBackClosesIt) {
 
     Run("back\nuntil Home");
     EXPECT_EQ(fishAdded + planktonAdded, 0);
+}
+
+// Plankton bought before the clock was set back, by any amount, and set back again while the shop is open: the
+// countdown reads no more than a period, and the button comes back once a period is over.
+TEST_F(FeedShop, ThePlanktonCountdownNeverReadsLongerThanAPeriod) {
+    const std::int64_t period = RemoteConfig::PLANKTON_INTERVAL_SEC();
+    for (auto [ahead, shown] : {std::pair<std::int64_t, std::string>{3 * 3600 + 90, "03h01m left"},
+                                {period, "24h00m left"},
+                                {period + 3600, "24h00m left"},
+                                {4 * period, "24h00m left"},
+                                {std::numeric_limits<std::int64_t>::max(), "24h00m left"}}) {
+        Area().SetPlankton(Engine::SaturatingAdd(Now(), ahead));
+        OpenShop();
+        EXPECT_EQ(Caption(), shown) << ahead << " s ahead";
+        Run("back\nuntil Home");
+    }
+
+    Area().SetPlankton(Now() + period);
+    OpenShop();
+    Run("clock -345600\nwait 0.26\nexpect 24h00m left");
+    Run(fmt::format("clock {}\nwait 0.26\nexpect Add plankton", period));
+    EXPECT_TRUE(BuyButton().Interactable());
 }
 
 } // namespace

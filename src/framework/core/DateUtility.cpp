@@ -53,4 +53,8 @@ int ElapsedDays(UnixTime currentUnixTime, UnixTime lastUnixTime) {
                                 FromUnixTime(lastUnixTime, true).DayNumber());
 }
 
+UnixTime EndOfWait(UnixTime end, std::int64_t length, UnixTime currentUnixTime) {
+    return std::min(end, Engine::SaturatingAdd(currentUnixTime, length));
+}
+
 } // namespace Vantor::DateUtility

@@ -22,4 +22,8 @@ DateTime ToTheBeginningOfTheDay(const DateTime& date);
 /// The local midnights between two instants; negative when `currentUnixTime` lies on an earlier date.
 int ElapsedDays(UnixTime currentUnixTime, UnixTime lastUnixTime);
 
+/// When a wait of `length` seconds that was to end at `end` ends, as seen at `currentUnixTime`: no later than `length`
+/// from then. A wait seems longer only when the clock has been set back since it began.
+UnixTime EndOfWait(UnixTime end, std::int64_t length, UnixTime currentUnixTime);
+
 } // namespace Vantor::DateUtility

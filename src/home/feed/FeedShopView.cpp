@@ -1,9 +1,11 @@
 #include "home/feed/FeedShopView.h"
 
+#include "data/RemoteConfig.h"
 #include "data/master/StringMaster.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/Timer.h"
+#include "framework/core/DateUtility.h"
 #include "framework/core/Providers.h"
 #include "framework/ui/input/SafeButton.h"
 #include "framework/ui/text/Label.h"
@@ -32,7 +34,7 @@ void FeedShopPlanktonView::Withhold() {
 
 void FeedShopPlanktonView::SetFinishTime(UnixTime finishTime) {
     _finishTime = finishTime;
-    const bool isOver = Engine::SaturatingSubtract(_finishTime, TimeProvider::UnixTimeNow()) <= 0;
+    const bool isOver = RemainingTime() <= 0;
     _buyButton.SetInteractable(isOver && !_isWithheld);
     if (isOver)
         ClearTimer();
@@ -41,8 +43,14 @@ void FeedShopPlanktonView::SetFinishTime(UnixTime finishTime) {
             Engine::Timer::Every(0.25, Engine::TimeMode::Unscaled, {this, &FeedShopPlanktonView::UpdateRemainTime});
 }
 
+std::int64_t FeedShopPlanktonView::RemainingTime() {
+    const UnixTime now = TimeProvider::UnixTimeNow();
+    _finishTime = DateUtility::EndOfWait(_finishTime, RemoteConfig::PLANKTON_INTERVAL_SEC(), now);
+    return Engine::SaturatingSubtract(_finishTime, now);
+}
+
 void FeedShopPlanktonView::UpdateRemainTime() {
-    const std::int64_t remain = Engine::SaturatingSubtract(_finishTime, TimeProvider::UnixTimeNow());
+    const std::int64_t remain = RemainingTime();
     if (remain <= 0) {
         _buyButton.SetInteractable(!_isWithheld);
         ClearTimer();

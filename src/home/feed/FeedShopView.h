@@ -46,6 +46,7 @@ public:
 
     /// `finishTime` in Unix seconds of the game clock, 0 for none.
     void Initialize(UnixTime finishTime);
+    /// The button waits no longer than a plankton period, though the clock be set back behind the purchase.
     void SetFinishTime(UnixTime finishTime);
     void ShowOffer(int price, int hours);
     /// Keeps the button disabled for as long as the view lives, for a shop in which plankton is not for sale.
@@ -54,6 +55,8 @@ public:
 private:
     void OnDestroy() override { ClearTimer(); }
 
+    /// Seconds of plankton left, the finish time brought within a period of now first.
+    std::int64_t RemainingTime();
     void UpdateRemainTime();
     /// Stops the countdown and labels the button for buying again.
     void ClearTimer();
