@@ -168,11 +168,13 @@ Object& PlaceColumn(Scenery& scenery, const SandField& field, Vec2 at, const Col
                     Quat rotation = {1, 0, 0, 0}, float sink = 0.1f) {
     const std::string key = fmt::format("column {} {:.1f} {}", look.seed, look.height, look.broken);
     Object& column = scenery.Place(fmt::format("column {}", scenery.Parent().Children().size()),
-                                   CachedLods(key, {{16, 0.2f}, {0, 0}},
+                                   // From afar, fewer and wider flutes on a shaft of two rings: still a column, not a
+                                   // tube.
+                                   CachedLods(key, {{16, 0.2f}, {8, 0}},
                                               [&](int flutes) {
                                                   ColumnOptions level = look;
                                                   level.flutes = flutes;
-                                                  level.rings = flutes > 0 ? look.rings : 2;
+                                                  level.rings = flutes < 16 ? 2 : look.rings;
                                                   return Column(level);
                                               }),
                                    scenery.Materials().stone, Scenery::OnFloor(field, at, sink), rotation);
@@ -592,7 +594,8 @@ void DressRuins(Scenery& scenery, const SandField& field) {
         }
     }
     // Where a column of the avenue fell, across the paving.
-    PlaceColumn(scenery, field, {-3, 40}, {.seed = 130, .height = 9}, Yaw(70) * AxisAngle({0, 0, 1}, 88), -0.45f);
+    PlaceColumn(scenery, field, {-3, 40}, {.seed = 130, .height = 8, .broken = true},
+                Yaw(70) * AxisAngle({0, 0, 1}, 88), -0.45f);
     PlaceColumn(scenery, field, {2.5f, 22}, {.seed = 131, .height = 6, .broken = true},
                 Yaw(-60) * AxisAngle({0, 0, 1}, 89), -0.4f);
     // The temple front, beyond where the giants turn: steps, tall columns and the beam they carry.
@@ -630,6 +633,23 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                           AxisAngle({0, 0, 1}, -2));
         Scenery::ObstacleBox(lintel, Vec3(0), {22, 2, 2.6f});
     }
+    // Porticoes all round the camera, so that every way it turns shows standing columns: a row from `from` to `to`,
+    // every other one broken.
+    const auto portico = [&](Vec2 from, Vec2 to, int count, std::uint32_t seed) {
+        for (int i = 0; i < count; ++i) {
+            const Vec2 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(count - 1));
+            const bool broken = Hash01(seed, static_cast<std::uint32_t>(i)) < 0.45f;
+            PlaceColumn(scenery, field, at,
+                        {.seed = seed + static_cast<std::uint32_t>(i % 3),
+                         .height = broken ? scatter.Range(3, 6.5f) : 8,
+                         .radius = 0.6f,
+                         .broken = broken});
+        }
+    };
+    portico({30, -12}, {30, 12}, 6, 160);
+    portico({-30, -10}, {-31, 12}, 6, 170);
+    portico({-22, -32}, {-4, -33}, 5, 180);
+    portico({8, -34}, {24, -28}, 5, 190);
     // Arches all around: a gateway behind the camera and others among the houses.
     PlaceArch(scenery, field, {-2, -18}, 8, {.seed = 3, .span = 8, .pierHeight = 6, .depth = 1.6f});
     PlaceArch(scenery, field, {-22, 14}, 75, {.seed = 1, .span = 6, .pierHeight = 5});
@@ -640,13 +660,14 @@ void DressRuins(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 14; ++i) {
         const Vec2 at = Somewhere(scatter, 12, 55, 3, 0, 180, RUINS_FAR_BOX);
         const Vec3 size{scatter.Range(4, 9), scatter.Range(1, 3.5f), 0.8f};
-        Object& wall = scenery.Place(fmt::format("wall {}", i),
-                                     CachedLods(fmt::format("wall {}", i % 5), {{0, 0.01f}},
-                                                [&](int) {
-                                                    return Box({6, 2, 0.8f}, {0.52f, 0.5f, 0.46f, 1});
-                                                }),
-                                     scenery.Materials().stone, Scenery::OnFloor(field, at, -size.y * 0.4f),
-                                     Yaw(scatter.Range(0, 360)), size / Vec3(6, 2, 0.8f));
+        Object& wall = scenery.Place(
+            fmt::format("wall {}", i),
+            CachedLods(fmt::format("wall {}", i % 5), {{0, 0.01f}},
+                       [&](int) {
+                           return Wall(60 + static_cast<std::uint32_t>(i % 5), {6, 2, 0.8f}, {0.6f, 0.56f, 0.48f});
+                       }),
+            scenery.Materials().stone, Scenery::OnFloor(field, at, -size.y * 0.4f), Yaw(scatter.Range(0, 360)),
+            size / Vec3(6, 2, 0.8f));
         Scenery::ObstacleBox(wall, Vec3(0), {6, 2, 0.8f});
     }
     for (int i = 0; i < 12; ++i) {
@@ -873,10 +894,11 @@ AreaPlan Plan(std::string_view name) {
     if (name == "3")
         return {.key = "ruins",
                 .surfaceY = 32,
+                // Teal dusk that leaves the stone its warmth within a street's length.
                 .water = WaterMaterial{.shallowColor = {0.24f, 0.55f, 0.55f},
                                        .deepColor = {0.01f, 0.06f, 0.08f},
-                                       .absorption = {0.11f, 0.02f, 0.022f},
-                                       .fogDensity = 0.006f,
+                                       .absorption = {0.055f, 0.018f, 0.02f},
+                                       .fogDensity = 0.005f,
                                        .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
                                        .sunColor = {1.35f, 0.82f, 0.5f},
                                        .ambientColor = {0.08f, 0.17f, 0.19f},
@@ -886,8 +908,10 @@ AreaPlan Plan(std::string_view name) {
                 .sand = {.seed = 4,
                          .duneHeight = 0.25f,
                          .rippleHeight = 0.02f,
-                         .color = {0.55f, 0.55f, 0.5f},
-                         .troughColor = {0.42f, 0.43f, 0.4f}},
+                         .color = {0.6f, 0.56f, 0.46f},
+                         .troughColor = {0.45f, 0.42f, 0.35f},
+                         .patchColor = {0.3f, 0.34f, 0.27f},
+                         .patchCover = 0.25f},
                 .materials = SceneryMaterials::Make(),
                 .hidden = {Decoration::Deco3},
                 // Down among the colonnades and the school, with room for grown giants to pass above and below each

@@ -241,7 +241,8 @@ MeshBuilder Column(const ColumnOptions& options) {
         for (int side = 0; side <= sides; ++side) {
             const float angle = TAU * static_cast<float>(side % sides) / static_cast<float>(sides);
             const float g = flutes > 0 ? 0.5f + 0.5f * std::cos(angle * static_cast<float>(flutes)) : 0;
-            const float radius = r * (1 - 0.12f * t + 0.04f * std::sin(PI * t)) * (1 - 0.06f * g);
+            // Grooves an eighth of the radius deep: shallower ones melt into a plain tube a few metres off.
+            const float radius = r * (1 - 0.12f * t + 0.04f * std::sin(PI * t)) * (1 - 0.12f * g);
             float y = baseHeight + shaftHeight * t;
             if (options.broken && ring == rings)
                 y -= 0.9f * r * std::abs(Noise(Vec3(std::cos(angle), std::sin(angle), 0) * 1.7f, options.seed));
@@ -273,7 +274,7 @@ MeshBuilder Column(const ColumnOptions& options) {
     for (std::size_t i = 0; i < column.vertices.size(); ++i) {
         MeshBuilder::Vertex& vertex = column.vertices[i];
         const bool inShaft = i >= first && i < first + groove.size();
-        const float occlusion = (inShaft ? 1 - 0.35f * groove[i - first] : 1.0f) *
+        const float occlusion = (inShaft ? 1 - 0.45f * groove[i - first] : 1.0f) *
                                 (0.6f + 0.4f * std::clamp(vertex.position.y / 1.5f, 0.0f, 1.0f));
         vertex.color =
             Weathered(options.color, {0.35f, 0.42f, 0.3f}, vertex.position, vertex.normal, options.seed + 3, occlusion);
@@ -296,23 +297,62 @@ MeshBuilder Arch(const ArchOptions& options) {
                                    course * (static_cast<float>(block) + 0.5f), scatter.Range(-0.05f, 0.05f)},
                                   Yaw(scatter.Range(-2, 2))));
         }
-    // Voussoirs round a half circle from the left pier to the right.
+    // Voussoirs round a half circle from the left pier to the right: wedges, each filling its share of the ring but
+    // for a joint, the keystone standing proud.
     constexpr int STONES = 11;
+    constexpr float JOINT = 0.05f;
     const float ring = 0.9f;
     for (int stone = 0; stone < STONES - options.missing; ++stone) {
         const float angle = PI * (1 - (static_cast<float>(stone) + 0.5f) / STONES);
-        const Vec3 centre{std::cos(angle) * (radius + ring * 0.5f),
-                          options.pierHeight + std::sin(angle) * (radius + ring * 0.5f), 0};
-        const float arc = PI * (radius + ring * 0.5f) / STONES - 0.05f;
         const bool key = stone == STONES / 2;
-        MeshBuilder block = Box({ring * (key ? 1.2f : 1.0f), arc * (key ? 1.15f : 1.0f), options.depth},
-                                {options.color * scatter.Range(0.85f, 1.05f), 1});
-        arch.Append(block, Placement(centre, AxisAngle({0, 0, 1}, glm::degrees(angle) - 90)));
+        const float middle = radius + ring * 0.5f;
+        const float share = PI / STONES - JOINT / middle;
+        const float depth = key ? ring * 1.2f : ring;
+        MeshBuilder block = Box({1, 1, options.depth}, {options.color * scatter.Range(0.85f, 1.05f), 1});
+        // The unit box's x runs along the ring, its y out from the middle: bent round the arch's centre.
+        const Quat turn = AxisAngle({0, 0, 1}, glm::degrees(angle) - 90);
+        for (MeshBuilder::Vertex& vertex : block.vertices) {
+            const float a = angle - vertex.position.x * share;
+            const float r = middle + (vertex.position.y + (key ? 0.08f : 0.0f)) * depth;
+            vertex.position = {std::cos(a) * r, options.pierHeight + std::sin(a) * r, vertex.position.z};
+            vertex.normal = AxisAngle({0, 0, 1}, glm::degrees(a - angle)) * (turn * vertex.normal);
+        }
+        arch.Append(block);
     }
     for (MeshBuilder::Vertex& vertex : arch.vertices)
         vertex.color = Weathered(Vec3(vertex.color), {0.33f, 0.4f, 0.3f}, vertex.position, vertex.normal,
                                  options.seed + 2, 0.6f + 0.4f * std::clamp(vertex.position.y / 2, 0.0f, 1.0f));
     return arch;
+}
+
+MeshBuilder Wall(std::uint32_t seed, Vec3 size, Vec3 color) {
+    MeshBuilder wall;
+    Scatter scatter(seed);
+    constexpr float COURSE = 0.5f, JOINT = 0.04f;
+    const int courses = std::max(1, static_cast<int>(std::round(size.y / COURSE)));
+    const float course = size.y / static_cast<float>(courses);
+    for (int row = 0; row < courses; ++row) {
+        const bool top = row == courses - 1;
+        // Each course's joints fall between those of the course below, as a mason lays them.
+        float x = -size.x * 0.5f - (row % 2 == 1 ? 0.55f : 0.0f);
+        while (x < size.x * 0.5f) {
+            const float length = scatter.Range(0.9f, 1.4f);
+            const float from = std::max(x, -size.x * 0.5f), to = std::min(x + length, size.x * 0.5f);
+            x += length;
+            // The top course has lost blocks, and those left have shifted.
+            if (to - from < 0.2f || (top && scatter.Range(0, 1) < 0.35f))
+                continue;
+            const Vec3 block{to - from - JOINT, course - JOINT, size.z * scatter.Range(0.94f, 1.0f)};
+            const Vec3 at{(from + to) * 0.5f, -size.y * 0.5f + course * (static_cast<float>(row) + 0.5f),
+                          top ? scatter.Range(-0.06f, 0.06f) : 0.0f};
+            wall.Append(Box(block, {color * scatter.Range(0.85f, 1.05f), 1}),
+                        Placement(at, AxisAngle({0, 1, 0}, top ? scatter.Range(-4, 4) : 0.0f)));
+        }
+    }
+    for (MeshBuilder::Vertex& vertex : wall.vertices)
+        vertex.color = Weathered(Vec3(vertex.color), {0.35f, 0.42f, 0.3f}, vertex.position, vertex.normal, seed + 3,
+                                 0.65f + 0.35f * std::clamp(vertex.position.y / size.y + 0.5f, 0.0f, 1.0f));
+    return wall;
 }
 
 MeshBuilder Rubble(std::uint32_t seed, float radius, int count, Vec3 color) {

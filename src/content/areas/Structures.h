@@ -51,6 +51,10 @@ struct ArchOptions {
 };
 MeshBuilder Arch(const ArchOptions& options);
 
+/// A wall of cut blocks laid in courses, `size` metres, centred on the origin and running along x; its top course
+/// has lost some blocks.
+MeshBuilder Wall(std::uint32_t seed, Engine::Vec3 size, Engine::Vec3 color);
+
 /// A pile of fallen, weathered blocks and column drums over a disc of `radius`.
 MeshBuilder Rubble(std::uint32_t seed, float radius, int count, Engine::Vec3 color);
 

@@ -87,6 +87,13 @@ TEST(AreaGeometry, IsFiniteWoundToItsNormalsWithinItsBoxAndBudget) {
          300},
         {"column", [] { return Column({}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
         {"broken column", [] { return Column({.broken = true}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 1'200},
+        {"wall",
+         [] {
+             return Wall(3, {6, 2, 0.8f}, Vec3(0.6f));
+         },
+         {{-3.1f, -1.1f, -0.5f}, {3.1f, 1.1f, 0.5f}},
+         400},
+        {"distant column", [] { return Column({.flutes = 8, .rings = 2}); }, {{-1, -0.1f, -1}, {1, 8.1f, 1}}, 400},
         {"arch", [] { return Arch({}); }, {{-5.5f, 0, -1}, {5.5f, 9.5f, 1}}, 300},
         {"barrel",
          [] {
