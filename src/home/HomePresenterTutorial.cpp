@@ -194,8 +194,7 @@ void HomePresenter::OpenTutorialFeedShop() {
 void HomePresenter::OnTutorialFinished() {
     UserData& data = UserData::Instance();
     data.Tutorial().UpdateFlag(UserTutorialData::End);
-    // The points that build up while the player is away start from here.
-    data.PlayData().UpdateReceivePointTime(TimeProvider::UnixTimeNow());
+    // The first save of the game. No point reward has been collected yet, so the first is a full day's worth.
     data.Save(false);
     _screenInput.SetEnabled(true);
     RequestAppTrackingIfNeeded();

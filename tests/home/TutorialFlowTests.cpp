@@ -49,8 +49,9 @@ TEST_F(TutorialFlow, TakesANewPlayerFromTheOpenSeaToTheirOwnSharkAndSavesOnlyAtT
     for (UserData* data : {&UserData::Instance(), &saved}) {
         EXPECT_EQ(data->Tutorial().CurrentProgress(), UserTutorialData::End);
         EXPECT_EQ(data->Currency().Point().Value(), 1000);
-        EXPECT_FALSE(data->PlayData().CanReceivePoint(TimeProvider::UnixTimeNow()))
-            << "the points that build up while the player is away start from the tutorial's end";
+        for (const UnixTime later : {0, 3599, 86'400})
+            EXPECT_EQ(data->PlayData().CalcReceivePoint(TimeProvider::UnixTimeNow() + later), 300)
+                << "never collected, so the first point reward is a full day's, " << later << " s after the end";
         EXPECT_EQ(data->Setting().BgmIndex(), 0);
         ASSERT_EQ(data->GetCurrentArea()->Sharks().size(), 1u);
         EXPECT_EQ(data->GetCurrentArea()->Sharks()[0]->SharkType(), SharkType::TigerShark);
