@@ -28,8 +28,9 @@ void CameraController::Initialize(const AreaSetting& areaSetting) {
     Engine::Transform& camera = _default.Transform();
     camera.SetPosition(place.Position());
     camera.SetRotation(place.Rotation());
-    _default.Snap();
+    // The target first: the camera snaps to face it, and would otherwise start facing where it was and swing round.
     _lookTarget.SetPosition(place.Position() + place.Forward() * LOOK_DISTANCE);
+    _default.Snap();
     if (auto* brain = _worldCamera.Object().Find<Engine::CameraBrain>())
         brain->SetCeilingY(areaSetting.WaterSurfacePositionY());
 }

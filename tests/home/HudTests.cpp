@@ -134,6 +134,8 @@ TEST_F(Hud, AWindowsWidthOfDragTurnsTheViewAQuarterTurnAndTheElevationStops) {
 }
 
 TEST_F(Hud, TheViewTurnsFromWhereItLooksAndADragThereAndBackLeavesItThere) {
+    // As soon as Home is there, the view has come to rest.
+    Run("area 0\nuntil Home");
     const Vec2 start = ViewAngles();
     EXPECT_LT(AngleGap(Input().LookAngles(), start), 0.002f) << "the input starts from the angles that are shown";
     Run("drag 250 500 290 500\nwait 1.5");
