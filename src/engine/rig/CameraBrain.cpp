@@ -52,6 +52,40 @@ float SmoothStep(float t) {
     return t * t * (3 - 2 * t);
 }
 
+/// The turn that faces `target` from `position`, upright.
+Quat Facing(Vec3 position, Vec3 target) {
+    const Vec3 way = target - position;
+    if (glm::dot(way, way) < 1e-8f)
+        return {1, 0, 0, 0};
+    const Vec3 forward = glm::normalize(way);
+    return glm::quatLookAtLH(forward, std::abs(forward.y) > 0.999f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+}
+
+/// The point `share` of the way from `from` to `to` around `centre`, at a distance from it between theirs: a view that
+/// turns toward that point then swings around it instead of passing through it. Opposite sides are joined around the
+/// vertical.
+Vec3 AroundBetween(Vec3 from, Vec3 to, Vec3 centre, float share) {
+    const Vec3 fromCentre = from - centre;
+    const Vec3 toCentre = to - centre;
+    const float fromDistance = glm::length(fromCentre);
+    const float toDistance = glm::length(toCentre);
+    constexpr float LEAST = 1e-4f;
+    if (fromDistance < LEAST || toDistance < LEAST)
+        return glm::mix(from, to, share);
+    const Vec3 start = fromCentre / fromDistance;
+    const Vec3 end = toCentre / toDistance;
+    const float cosine = std::clamp(glm::dot(start, end), -1.0f, 1.0f);
+    Vec3 axis = glm::cross(start, end);
+    if (glm::length(axis) < LEAST) {
+        if (cosine > 0)
+            return glm::mix(from, to, share);
+        const Vec3 up(0, 1, 0);
+        axis = std::abs(start.y) < 0.99f ? up - start * start.y : Vec3(1, 0, 0);
+    }
+    const Quat turn = glm::angleAxis(std::acos(cosine) * share, glm::normalize(axis));
+    return centre + turn * start * glm::mix(fromDistance, toDistance, share);
+}
+
 } // namespace
 
 CameraBrain::CameraBrain(Options options) : _options(options) {}
@@ -96,8 +130,17 @@ void CameraBrain::OnLateUpdate() {
     _shownFieldOfView = best->FieldOfView();
     if (_isBlending) {
         const float share = SmoothStep(_blendSeconds / _blendLength);
-        _shownPosition = glm::mix(_blendFromPosition, _shownPosition, share);
-        _shownRotation = glm::slerp(_blendFromRotation, _shownRotation, share);
+        if (const Engine::Object* aimed = best->Aiming().target.Get()) {
+            // Round the target, which moves across the view from where the old view had it to where the new one has.
+            const Vec3 centre = aimed->Transform().Position();
+            const Quat fromAim = glm::inverse(Facing(_blendFromPosition, centre)) * _blendFromRotation;
+            const Quat toAim = glm::inverse(Facing(_shownPosition, centre)) * _shownRotation;
+            _shownPosition = AroundBetween(_blendFromPosition, _shownPosition, centre, share);
+            _shownRotation = Facing(_shownPosition, centre) * glm::slerp(fromAim, toAim, share);
+        } else {
+            _shownPosition = glm::mix(_blendFromPosition, _shownPosition, share);
+            _shownRotation = glm::slerp(_blendFromRotation, _shownRotation, share);
+        }
         _shownFieldOfView = glm::mix(_blendFromFieldOfView, _shownFieldOfView, share);
     }
 

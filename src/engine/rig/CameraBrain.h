@@ -14,7 +14,8 @@ class VirtualCamera;
 
 /// Sits beside the world `Camera` and moves it, after everything else of the frame, to the live virtual camera: the
 /// active one of the highest priority (the last activated among equals). When that changes it blends over
-/// `blendSeconds`, or the new one's own blend time, easing in and out. The shake of `CameraImpulse` is added on top.
+/// `blendSeconds`, or the new one's own blend time, easing in and out; toward one that aims at a target, the camera
+/// swings around that target. The shake of `CameraImpulse` is added on top.
 /// The camera is then kept `clearance` metres above the ground and below the water's surface.
 class CameraBrain final : public Component {
 public:

@@ -82,6 +82,36 @@ TEST_F(CameraRig, ACameraWithABlendOfItsOwnArrivesInThatTime) {
     EXPECT_EQ(Where(), Vec3(10, 0, 0));
 }
 
+TEST_F(CameraRig, ABlendToACameraThatAimsAtATargetSwingsAroundItWithTheTargetInTheMiddle) {
+    Object& target = NewObject("Shark");
+    // From either side of the target, the second a little off the straight line through it.
+    for (const Vec3 far : {Vec3(0.5f, 0, 10), Vec3(0, 0, 10)}) {
+        VirtualCamera& near = Virtual({0, 0, -10}, 10);
+        near.SetLookAt(&target.Transform());
+        VirtualCamera& across = Virtual(far, 5);
+        across.SetLookAt(&target.Transform());
+        across.Snap();
+        Run(10);
+        across.SetPriority(20);
+        float nearest = 1e9f;
+        float offCentre = 0;
+        const Vec2 middle = Device::Current().Resolution().AsVec2() * 0.5f;
+        for (int step = 0; step < 110; ++step) {
+            Run(10);
+            nearest = std::min(nearest, glm::length(Where()));
+            const Vec3 seen = camera->WorldToScreenPoint(Vec3(0));
+            offCentre = std::max(offCentre, seen.z > 0 ? glm::distance(Vec2(seen), middle) : 1e9f);
+        }
+        EXPECT_FALSE(brain->IsBlending());
+        EXPECT_NEAR(glm::distance(Where(), far), 0, 1e-4f);
+        EXPECT_GT(nearest, 9.9f) << "never nearer the target than either end";
+        EXPECT_LT(offCentre, 0.5f) << "pixels: both views have it in the middle, and so has every one between";
+        near.Object().SetActive(false);
+        across.Object().SetActive(false);
+        Run(10);
+    }
+}
+
 TEST_F(CameraRig, ItFollowsInTheTargetsSpaceAndAimsItAtTheScreenPoint) {
     Object& shark = NewObject("Shark");
     shark.Transform().SetPosition({5, 2, 5});
