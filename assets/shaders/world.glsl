@@ -211,7 +211,13 @@ Lighting LightAt(vec3 position, vec3 n, float shadow) {
     lighting.above = position.xz + sunDirection.xz / min(sunDirection.y, -0.2) * -depth;
     lighting.behind = Water(-toEye, FOG_RIPPLED);
     vec3 halfway = normalize(toSun + toEye);
+#if defined(SKIN)
+    // Wet skin: a small, sharp glint over a faint broad sheen. One soft lobe of the same strength reads as plastic.
+    float facing = max(dot(n, halfway), 0.0);
+    float shine = (pow(facing, 200.0) * 0.8 + pow(facing, 14.0) * 0.07) * gloss * 2.0;
+#else
     float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
+#endif
     lighting.added = emission + sun * shine * shadow;
 #if defined(SKIN)
     float edgeOn = 1.0 - max(dot(n, toEye), 0.0);

@@ -16,8 +16,8 @@ using Vertex = Engine::Mesh::Vertex;
 constexpr std::array<Detail, LOD_COUNT> DETAILS = {{
     {.headRings = 30,
      .tailRings = 36,
-     .upper = 22,
-     .lowerHalf = 8,
+     .upper = 26,
+     .lowerHalf = 10,
      .finSpan = 9,
      .finRound = 16,
      .palate = 10,
@@ -60,17 +60,23 @@ Color Linear(Color srgb) {
     return {std::pow(srgb.r, 2.2f), std::pow(srgb.g, 2.2f), std::pow(srgb.b, 2.2f), srgb.a};
 }
 
-const Color TOOTH{0.85f, 0.83f, 0.74f, 1};
+const Color TOOTH{0.8f, 0.77f, 0.68f, 1};
 /// The size of an upper tooth over that of the lower one facing it.
 constexpr float UPPER_TOOTH_SCALE = 1.25f;
-const Color GUM{0.5f, 0.15f, 0.16f, 1};
-const Color MOUTH{0.16f, 0.03f, 0.035f, 1};
-const Color THROAT{0.02f, 0.004f, 0.006f, 1};
+/// Where the lips meet: a dark crease, so that the shut mouth reads as a line and not as a painted one.
+const Color LIP{0.035f, 0.03f, 0.035f, 1};
+const Color GUM{0.55f, 0.2f, 0.21f, 1};
+const Color MOUTH{0.2f, 0.045f, 0.05f, 1};
+const Color THROAT{0.012f, 0.003f, 0.004f, 1};
 
-/// The inside of the mouth: gums at the lips, darker inward, nearly black deep at the back.
+/// The inside of the mouth: a crease at the lips, gums where the teeth stand, darker inward and toward the back,
+/// and folds across the palate that catch the light, so that the mouth has depth rather than one flat colour.
 Color MouthColor(float fromLip, float toBack) {
-    const Color inner = glm::mix(GUM, MOUTH, Smoothstep(0.06f, 0.3f, fromLip));
-    return glm::mix(inner, THROAT, Smoothstep(0.25f, 0.95f, toBack * (0.55f + 0.45f * fromLip)));
+    const Color gum = glm::mix(LIP, GUM, Smoothstep(0.0f, 0.07f, fromLip));
+    Color inner = glm::mix(gum, MOUTH, Smoothstep(0.16f, 0.4f, fromLip));
+    const float folds = 0.5f + 0.5f * std::cos(toBack * 2 * PI * 5);
+    inner *= 1 - 0.35f * folds * Smoothstep(0.2f, 0.45f, fromLip);
+    return glm::mix(inner, THROAT, Smoothstep(0.3f, 1.0f, toBack * (0.5f + 0.5f * fromLip)));
 }
 
 class Builder {
@@ -200,7 +206,9 @@ private:
         const auto palate = static_cast<std::uint32_t>(body.vertices.size());
         const auto mouthPaint = [this](Vertex& vertex, float s, float t) {
             vertex.uv = Atlas::WHITE;
-            vertex.color = MouthColor(1 - std::abs(2 * t - 1), (s - _mouth.front) / (_mouth.joint - _mouth.front));
+            // At its front the mouth narrows to a point of the lip.
+            const float span = (s - _mouth.front) / (_mouth.joint - _mouth.front);
+            vertex.color = MouthColor((1 - std::abs(2 * t - 1)) * Smoothstep(0, 0.3f, span), span);
         };
         AddPatch(body, _jawRings, across,
                  {.at = [this](float s, float t) { return Palate(s, t, 1); },
@@ -221,14 +229,29 @@ private:
             const Vec3 rim = _trunk.At(_mouth.joint, corner + (2 * PI - 2 * corner) * b);
             return glm::mix(Vec3(rim.x, _hinge.y, rim.z), rim, r);
         };
-        const auto seamPaint = [this, corner](Vertex& vertex, float b, float) {
-            vertex.uv = Atlas::Body(_mouth.joint, corner + (2 * PI - 2 * corner) * b);
-            vertex.color = Color(0.8f, 0.8f, 0.8f, 1);
+        // The open jaw uncovers the head's face behind the mouth: the throat, a pocket that goes on back into the body
+        // and darkens as it goes.
+        const float deep = 0.7f * (_mouth.joint - _mouth.front);
+        const auto throat = [seam, deep](float b, float r) {
+            return seam(b, r) - Vec3(0, 0, deep * std::sin(PI * r) * std::sin(PI * b));
         };
-        AddPatch(body, arc, out,
-                 {.at = seam, .outside = [](float, float, Vec3) { return Vec3(0, 0, 1); }, .paint = seamPaint});
+        AddPatch(body, arc, Steps(0, 1, std::max(2, detail.lowerHalf)),
+                 {.at = throat,
+                  .outside = [](float, float, Vec3) { return Vec3(0, 0, 1); },
+                  .paint =
+                      [](Vertex& vertex, float b, float r) {
+                          vertex.uv = Atlas::WHITE;
+                          const float in = std::sin(PI * r) * std::sin(PI * b);
+                          vertex.color = glm::mix(LIP, MouthColor(0.5f, 0.55f + 0.45f * in), Smoothstep(0, 0.3f, in));
+                      }});
         AddPatch(jaw, arc, out,
-                 {.at = seam, .outside = [](float, float, Vec3) { return Vec3(0, 0, -1); }, .paint = seamPaint});
+                 {.at = seam,
+                  .outside = [](float, float, Vec3) { return Vec3(0, 0, -1); },
+                  .paint =
+                      [this, corner](Vertex& vertex, float b, float) {
+                          vertex.uv = Atlas::Body(_mouth.joint, corner + (2 * PI - 2 * corner) * b);
+                          vertex.color = Color(0.8f, 0.8f, 0.8f, 1);
+                      }});
 
         AddTeeth(body, jaw, detail);
     }
@@ -272,7 +295,9 @@ private:
             lengths.push_back(lengths.back() + glm::distance(lip[i - 1], lip[i]));
         const float jawLength = _mouth.joint - _mouth.front;
         for (int row = 0; row < rows; ++row) {
-            const float rowScale = 1 - 0.22f * static_cast<float>(row);
+            // The rows behind the first are the replacements, smaller and folded back into the gum, so that the first
+            // row stands clear against the mouth behind it.
+            const float rowScale = 1 - 0.3f * static_cast<float>(row);
             for (int k = 0; k < count; ++k) {
                 const float along = (static_cast<float>(k) + 0.5f + 0.3f * static_cast<float>(row % 2)) /
                                     static_cast<float>(count) * 0.89f;
@@ -312,17 +337,18 @@ private:
         const float sunk = (upper > 0 ? 0.1f : 0.3f) * height;
         const Vec3 base = Palate(s, side > 0 ? t : 1 - t, upper) + _up * (sunk * upper);
         const Vec3 mirror{side, 1, 1};
-        const float lean = -0.12f + 0.55f * static_cast<float>(row);
+        const float lean = -0.12f + 1.1f * static_cast<float>(row);
         const Vec3 up = glm::normalize(-_up * upper + inward * mirror * lean);
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         Sharks::AddTooth(mesh, base, up, tangent * mirror, height * 1.3f, width, TOOTH);
         // An upper tooth faces down, away from the light, and would go as dark as the mouth behind it: it is lit as
-        // its mirror in the lower jaw is.
-        if (upper > 0)
-            for (std::size_t i = first; i < mesh.vertices.size(); ++i) {
-                Vec3& normal = mesh.vertices[i].normal;
+        // its mirror in the lower jaw is. A replacement folded back into the gum is lit as if it stood up.
+        for (std::size_t i = first; i < mesh.vertices.size(); ++i) {
+            Vec3& normal = mesh.vertices[i].normal;
+            if (upper > 0)
                 normal -= 2 * glm::dot(normal, _up) * _up;
-            }
+            normal = glm::normalize(normal + _up * (0.5f + static_cast<float>(row)));
+        }
     }
 
     void AddHammer(MeshData& body, const Detail& detail) {
@@ -435,7 +461,8 @@ private:
             Vec3 normal = glm::normalize(glm::cross(alongS, around));
             if (normal.x < 0)
                 normal = -normal;
-            center = surface - normal * (0.35f * radius);
+            // Set well into the head: a shark's eye shows as a lens in the skin, not as a ball on it.
+            center = surface - normal * (0.6f * radius);
             look = glm::normalize(normal + Vec3(0, 0, 0.25f));
         }
         _eye = center;
@@ -456,7 +483,7 @@ private:
             const Vec3 sideLook = look * mirror;
             AddSphere(body, sideCenter, radius, sideLook, detail.eyeRings, paint);
             const Vec3 glint = glm::normalize(sideLook + Vec3(0, 0.55f, 0.3f));
-            AddSphere(body, sideCenter + glint * (radius * 0.95f), radius * 0.2f, glint,
+            AddSphere(body, sideCenter + glint * (radius * 0.95f), radius * 0.16f, glint,
                       std::max(3, detail.eyeRings / 2), [](float) { return Color(1.6f, 1.6f, 1.6f, 1); });
         }
     }

@@ -1,6 +1,7 @@
 #include "content/sharks/SharkParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Vantor::Sharks {
@@ -197,34 +198,37 @@ void AddTooth(MeshData& mesh, Vec3 base, Vec3 up, Vec3 along, float height, floa
     up = glm::normalize(up);
     along = glm::normalize(along - up * glm::dot(along, up));
     const Vec3 across = glm::cross(up, along);
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    const Vec3 corners[] = {along * 0.5f, across * 0.16f, -along * 0.5f, -across * 0.16f};
-    for (const Vec3 corner : corners) {
+    // The outline from the base's one corner up to the tip and down to the other. Each edge is cut into notches,
+    // a point standing out a little and the next set in, as on a saw.
+    std::array<Vec2, TOOTH_OUTLINE> outline{};
+    constexpr std::size_t EDGE = (TOOTH_OUTLINE - 1) / 2;
+    for (std::size_t k = 0; k < EDGE; ++k) {
+        const float t = static_cast<float>(k) / EDGE;
+        // Across (x, in widths) and up (y, in heights), the edges bowing in a little toward the tip.
+        const float notch = k % 2 ? 0.06f * (1 - t) : 0;
+        const float x = 0.5f * (1 - t) * (1 - 0.25f * t) - notch;
+        outline[k] = {-x, t + 0.5f * notch};
+        outline[TOOTH_OUTLINE - 1 - k] = {x, t + 0.5f * notch};
+    }
+    outline[EDGE] = {0, 1};
+    for (const float face : {1.0f, -1.0f}) {
+        // Lit mostly as its tip points, so that a tooth in the shade of the snout still shows white.
+        const Vec3 normal = glm::normalize(up * 0.8f + across * (0.6f * face));
+        const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
         Engine::Mesh::Vertex vertex;
-        vertex.position = base + corner * width;
-        vertex.normal = glm::normalize(glm::normalize(corner) + up * 0.3f);
+        vertex.position = base + up * (0.3f * height) + across * (face * 0.09f * width);
+        vertex.normal = normal;
         vertex.uv = Atlas::WHITE;
         vertex.color = color;
         mesh.vertices.push_back(vertex);
+        for (const Vec2 point : outline) {
+            vertex.position = base + along * (point.x * width) + up * (point.y * height);
+            mesh.vertices.push_back(vertex);
+        }
+        // Round the whole outline, the base too, so that the two faces close the tooth between them.
+        for (std::uint32_t k = 0; k < TOOTH_OUTLINE; ++k)
+            AddTriangle(mesh, centre, centre + 1 + k, centre + 1 + (k + 1) % TOOTH_OUTLINE);
     }
-    Engine::Mesh::Vertex tip;
-    tip.position = base + up * height;
-    tip.normal = up;
-    tip.uv = Atlas::WHITE;
-    tip.color = color;
-    mesh.vertices.push_back(tip);
-    for (std::uint32_t k = 0; k < 4; ++k)
-        AddTriangle(mesh, first + k, first + (k + 1) % 4, first + 4);
-    // The base, so that the tooth is closed wherever it stands proud of the gum.
-    Engine::Mesh::Vertex bottom = mesh.vertices[first];
-    const auto under = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec3 corner : corners) {
-        bottom.position = base + corner * width;
-        bottom.normal = -up;
-        mesh.vertices.push_back(bottom);
-    }
-    AddTriangle(mesh, under, under + 1, under + 2);
-    AddTriangle(mesh, under, under + 2, under + 3);
 }
 
 void AddSphere(MeshData& mesh, Vec3 center, float radius, Vec3 pole, int rings,

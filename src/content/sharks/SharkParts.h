@@ -114,7 +114,11 @@ void AddTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t
 /// `count + 1` values from `from` to `to`, bunched toward the start by `bunching` (1 for even spacing).
 std::vector<float> Steps(float from, float to, int count, float bunching = 1);
 
-/// A flat, pointed tooth standing on `base`, its tip `height` along `up`; `along` runs across its width.
+/// The points round a tooth's outline; the tip is the middle one.
+inline constexpr std::uint32_t TOOTH_OUTLINE = 11;
+/// A flat, pointed blade of a tooth with notched edges, standing on `base`, its tip `height` along `up`; `along` runs
+/// across its width. Its vertices are, for each of its two faces, a point in the middle of the face and then the
+/// outline from one corner of the base over the tip to the other.
 void AddTooth(MeshData& mesh, Engine::Vec3 base, Engine::Vec3 up, Engine::Vec3 along, float height, float width,
               Engine::Color color);
 /// A sphere, its first pole toward `pole`; `color(angle from the pole)` paints it.

@@ -1,8 +1,10 @@
 #include "content/sharks/SharkModel.h"
+#include "content/sharks/SharkParts.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -185,23 +187,56 @@ TEST_P(EverySpecies, ShowsNoInsideThroughTheOpenMouth) {
     }
 }
 
+TEST_P(EverySpecies, ShutsItsMouthOnADarkLineThatTurnsDownAtTheCorners) {
+    const SharkShape& shape = GetParam();
+    const SharkModel& model = ModelOf(shape);
+    // The corners, at the hinge, lie below the front of the mouth: seen from in front the mouth is an arch, never a
+    // smile.
+    const Vec3 front = 2.0f * model.mouth - model.hinge;
+    EXPECT_LT(model.hinge.y, front.y - 0.004f * shape.length);
+
+    // Where the inside of the mouth meets the skin it is nearly black, a crease and not a painted red line.
+    int lips = 0;
+    for (const auto& [mesh, offset] : {std::pair{&model.body[0], Vec3(0)}, std::pair{&model.jaw[0], model.hinge}}) {
+        std::vector<Vec3> skin;
+        for (const auto& vertex : mesh->vertices)
+            if (vertex.uv.y < Atlas::BODY &&
+                glm::distance(vertex.position + offset, model.mouth) < 2 * model.mouthRadius)
+                skin.push_back(vertex.position + offset);
+        for (const auto& vertex : mesh->vertices) {
+            const bool mouth = vertex.uv == Atlas::WHITE;
+            if (!mouth || std::ranges::none_of(skin, [&](Vec3 point) {
+                    return glm::distance(point, vertex.position + offset) < 1e-4f * shape.length;
+                }))
+                continue;
+            ++lips;
+            EXPECT_LT(std::max({vertex.color.r, vertex.color.g, vertex.color.b}), 0.1f)
+                << (mesh == &model.jaw[0] ? "jaw" : "head") << " at " << vertex.position.x << "," << vertex.position.y
+                << "," << vertex.position.z;
+        }
+    }
+    EXPECT_GT(lips, 10);
+}
+
 struct Tooth {
     Vec3 base;
     float height;
     Vec3 tipNormal;
 };
 
-/// A tooth is nine vertices of its colour: the four corners of its base, its tip, then its underside.
+/// A tooth's vertices are those of its two faces, each a point in its middle and then its outline, in its colour.
 std::vector<Tooth> TeethOf(const MeshData& mesh) {
-    const Vec3 toothColor{0.85f, 0.83f, 0.74f};
+    const Vec3 toothColor{0.8f, 0.77f, 0.68f};
+    constexpr std::size_t FACE = TOOTH_OUTLINE + 1;
     std::vector<Tooth> teeth;
     const auto& v = mesh.vertices;
-    for (std::size_t i = 0; i + 9 <= v.size(); ++i) {
+    for (std::size_t i = 0; i + 2 * FACE <= v.size(); ++i) {
         if (Vec3(v[i].color) != toothColor)
             continue;
-        const Vec3 base = (v[i].position + v[i + 1].position + v[i + 2].position + v[i + 3].position) / 4.0f;
-        teeth.push_back({base, glm::distance(base, v[i + 4].position), v[i + 4].normal});
-        i += 8;
+        const Vec3 base = (v[i + 1].position + v[i + TOOTH_OUTLINE].position) / 2.0f;
+        const auto& tip = v[i + 1 + TOOTH_OUTLINE / 2];
+        teeth.push_back({base, glm::distance(base, tip.position), tip.normal});
+        i += 2 * FACE - 1;
     }
     return teeth;
 }
