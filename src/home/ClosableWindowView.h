@@ -1,20 +1,21 @@
 #pragma once
 
-#include "framework/ui/widgets/WithSound.h"
+#include "engine/core/Callback.h"
+#include "framework/ui/stack/WindowView.h"
 
 namespace Vantor {
 
 class SafeButton;
 
 /// The view of a window whose one control of its own is its close button; what it lists is the presenter's.
-class ClosableWindowView : public WindowViewWithSound {
+class ClosableWindowView : public WindowView {
 public:
     struct Wiring {
         SafeButton& closeButton;
     };
 
-    ClosableWindowView(const WindowViewWithSound::Wiring& window, const Wiring& wiring)
-        : WindowViewWithSound(window), _closeButton(wiring.closeButton) {}
+    ClosableWindowView(const WindowView::Wiring& window, const Wiring& wiring)
+        : WindowView(window), _closeButton(wiring.closeButton) {}
 
     /// Raised by the close button while it is set.
     Engine::Callback<> OnClosed;

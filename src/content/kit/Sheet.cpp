@@ -75,8 +75,12 @@ SafeButton& Sheet::Close() const {
     return *_close;
 }
 
-WindowViewWithSound::Wiring Sheet::Window() const {
-    return {{.animator = &_animator, .inputBlocker = &_blocker}, KitAssets::DialogSounds()};
+WindowView::Wiring Sheet::Window() const {
+    return {.animator = &_animator, .inputBlocker = &_blocker};
+}
+
+WindowViewWithSound::Wiring Sheet::WindowWithSound() const {
+    return {Window(), KitAssets::DialogSounds()};
 }
 
 DialogBoxBaseWithSound::Wiring Sheet::Dialog() const {

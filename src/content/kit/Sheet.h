@@ -31,7 +31,9 @@ public:
     /// What lies around the panel.
     InputBlocker& Blocker() const { return _blocker; }
 
-    WindowViewWithSound::Wiring Window() const;
+    WindowView::Wiring Window() const;
+    /// For the few windows that sound as they open and close.
+    WindowViewWithSound::Wiring WindowWithSound() const;
     DialogBoxBaseWithSound::Wiring Dialog() const;
 
     Engine::Image& AddPicture(std::string_view sprite) const;

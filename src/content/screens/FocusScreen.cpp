@@ -1,6 +1,5 @@
 #include "content/screens/FocusScreen.h"
 
-#include "content/kit/KitAssets.h"
 #include "content/kit/Motion.h"
 #include "content/kit/Sheet.h"
 #include "engine/core/Template.h"
@@ -102,16 +101,15 @@ void BuildSharkFocusDialog(Object& root) {
     SafeButton& camera = AddRoundButton(buttons, "cameraButton", "icons/camera", "ui_focus_photo");
     SafeButton& next = AddRoundButton(buttons, "nextButton", "icons/next", "ui_focus_next");
 
-    auto& view =
-        root.Add<SharkFocusView>(WindowViewWithSound::Wiring{{.animator = &animator}, KitAssets::DialogSounds()},
-                                 SharkFocusView::Wiring{.sharkName = plate.name,
-                                                        .weight = plate.weight,
-                                                        .size = plate.size,
-                                                        .nameButton = plate.nameButton,
-                                                        .closeButton = close,
-                                                        .nextButton = next,
-                                                        .canvasGroup = content.Get<CanvasGroup>(),
-                                                        .cameraButton = camera});
+    auto& view = root.Add<SharkFocusView>(WindowView::Wiring{.animator = &animator},
+                                          SharkFocusView::Wiring{.sharkName = plate.name,
+                                                                 .weight = plate.weight,
+                                                                 .size = plate.size,
+                                                                 .nameButton = plate.nameButton,
+                                                                 .closeButton = close,
+                                                                 .nextButton = next,
+                                                                 .canvasGroup = content.Get<CanvasGroup>(),
+                                                                 .cameraButton = camera});
     root.Add<SharkFocusPresenter>(SharkFocusPresenter::Wiring{.screenInput = screenInput, .view = view});
     root.Add<SharkFocusDialog>();
 }

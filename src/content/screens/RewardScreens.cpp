@@ -54,7 +54,7 @@ void BuildVideoRewardDialog(Object& root) {
     const ButtonWidget play = sheet.AddButton(
         "playButton", {.textKey = "ui_video_reward_play", .icon = "icons/video", .look = Look::Primary});
     LoadingOverlay& overlay = AddOverlay(root);
-    auto& view = root.Add<VideoRewardView>(sheet.Window(),
+    auto& view = root.Add<VideoRewardView>(sheet.WindowWithSound(),
                                            VideoRewardView::Wiring{.playButton = play, .closeButton = sheet.Close()});
     root.Add<VideoRewardPresenter>(VideoRewardPresenter::Wiring{.view = view, .loadingOverlay = overlay});
     root.Add<VideoRewardDialog>();

@@ -58,7 +58,8 @@ void BuildSettingDialog(Object& root) {
     const ButtonWidget moreApps =
         AddButton(links, "moreAppsButton", {.textKey = "ui_setting_more_apps", .icon = "icons/store"});
 
-    auto& view = root.Add<SettingView>(sheet.Window(), SettingView::Wiring{.seSlider = se,
+    auto& view =
+        root.Add<SettingView>(sheet.WindowWithSound(), SettingView::Wiring{.seSlider = se,
                                                                            .bgmSlider = bgm,
                                                                            .closeButton = sheet.Close(),
                                                                            .licenseButton = license,

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "framework/core/DateTime.h"
-#include "framework/ui/widgets/WithSound.h"
+#include "framework/ui/stack/WindowView.h"
 
 namespace Vantor {
 
@@ -70,7 +70,7 @@ private:
     Engine::Handle _timer;
 };
 
-class FeedShopView final : public WindowViewWithSound {
+class FeedShopView final : public WindowView {
 public:
     struct Wiring {
         FeedShopFishView& fishView;
@@ -78,8 +78,8 @@ public:
         SafeButton& closeButton;
     };
 
-    FeedShopView(const WindowViewWithSound::Wiring& window, const Wiring& wiring)
-        : WindowViewWithSound(window), _fishView(wiring.fishView), _planktonView(wiring.planktonView),
+    FeedShopView(const WindowView::Wiring& window, const Wiring& wiring)
+        : WindowView(window), _fishView(wiring.fishView), _planktonView(wiring.planktonView),
           _closeButton(wiring.closeButton) {}
 
     FeedShopFishView& FishView() const { return _fishView; }

@@ -23,8 +23,8 @@ float Rounded(float value) {
 
 } // namespace
 
-SharkFocusView::SharkFocusView(const WindowViewWithSound::Wiring& window, const Wiring& wiring)
-    : WindowViewWithSound(window), _sharkName(wiring.sharkName), _weight(wiring.weight), _size(wiring.size),
+SharkFocusView::SharkFocusView(const WindowView::Wiring& window, const Wiring& wiring)
+    : WindowView(window), _sharkName(wiring.sharkName), _weight(wiring.weight), _size(wiring.size),
       _nameButton(wiring.nameButton), _closeButton(wiring.closeButton), _nextButton(wiring.nextButton),
       _canvasGroup(wiring.canvasGroup), _cameraButton(wiring.cameraButton) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "framework/ui/widgets/WithSound.h"
+#include "framework/ui/stack/WindowView.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -13,7 +13,7 @@ class Label;
 class SafeButton;
 
 /// The widgets of the shark close-up: the name, weight and length at the top, and the buttons.
-class SharkFocusView final : public WindowViewWithSound {
+class SharkFocusView final : public WindowView {
 public:
     struct Wiring {
         Label& sharkName;
@@ -27,7 +27,7 @@ public:
         SafeButton& cameraButton;
     };
 
-    SharkFocusView(const WindowViewWithSound::Wiring& window, const Wiring& wiring);
+    SharkFocusView(const WindowView::Wiring& window, const Wiring& wiring);
 
     // Raised by the buttons while they are set.
     Engine::Signal<> OnNameClicked;

@@ -62,7 +62,7 @@ Template ShopTemplate(Shop::Wiring wiring = {}) {
                 for (int row = 0; row < 4; ++row) // Puts the button where no box covers it.
                     sheet.AddPicture("pictures/coin");
                 root.Add<ShopPresenter>(sheet.AddButton("buyButton", {}), sheet.Close());
-                root.Add<WindowViewWithSound>(sheet.Window());
+                root.Add<WindowViewWithSound>(sheet.WindowWithSound());
                 root.Add<Shop>(wiring);
             }};
 }
