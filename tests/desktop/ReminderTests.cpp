@@ -94,5 +94,29 @@ TEST_F(Delivery, WithoutTheSystemsProgramsTheGameRunsOnQuietly) {
     EXPECT_EQ(notifications.Channels().size(), 1u);
 }
 
+TEST_F(Delivery, APlanOrChannelFileWithAMemberOfTheWrongTypeReadsAsEmpty) {
+    // Files that a person, a damaged disk or another version may have written.
+    for (const std::string_view plan :
+         {R"([{"fire_at":1800000100,"title":5,"text":"X"}])", R"([{"fire_at":"1800000100","title":"T","text":"X"}])",
+          R"([{"fire_at":1800000100.5,"title":"T","text":"X"}])",
+          R"([{"fire_at":1800000100,"title":"T","text":"X","group":[]}])",
+          R"([{"fire_at":1800000100,"title":"T","text":"X"},7])", R"({"fire_at":1800000100})", "[{", ""}) {
+        WriteText(DataFile(Desktop::Reminders::PLAN_FILE), plan);
+        EXPECT_THAT(Desktop::Reminders::ReadPlan(dataFolder.Path()), IsEmpty()) << plan;
+        EXPECT_EQ(Desktop::Reminders::Deliver(delivery, START_TIME + 200), 0) << plan;
+    }
+    for (const std::string_view channels :
+         {R"({"channels":[{"id":"default"}],"permitted":"yes"})",
+          R"({"channels":[{"id":"default","importance":"high"}]})", R"({"channels":[{"id":"default","name":null}]})",
+          R"({"channels":{"id":"default"},"permitted":true})", R"({"channels":[{"id":5}],"permitted":true})", "[]",
+          "{"}) {
+        WriteText(DataFile(DesktopNotifications::CHANNELS_FILE), channels);
+        EXPECT_THAT(notifications.Channels(), IsEmpty()) << channels;
+        EXPECT_FALSE(notifications.IsPermitted()) << channels;
+    }
+    WriteText(DataFile(Desktop::Reminders::PLAN_FILE), R"([{"fire_at":1800000100,"title":"T","text":"X"}])");
+    EXPECT_EQ(Desktop::Reminders::ReadPlan(dataFolder.Path()).size(), 1u) << "a member left out takes its default";
+}
+
 } // namespace
 } // namespace Desktop

@@ -10,19 +10,23 @@ namespace Desktop {
 using nlohmann::json;
 
 DesktopNotifications::Settings DesktopNotifications::Read() const {
-    Settings settings;
     std::ifstream file(_delivery.dataFolder / CHANNELS_FILE);
-    const json document = file ? json::parse(file, nullptr, false) : json();
-    if (!document.is_object())
-        return settings;
-    settings.isPermitted = document.value("permitted", false);
-    for (const json& channel : document.value("channels", json::array()))
-        if (channel.is_object() && channel.value("id", json()).is_string())
-            settings.channels.push_back({.id = channel["id"],
+    if (!file)
+        return {};
+    try {
+        // As with the plan, a value of the wrong type anywhere makes the whole file unreadable.
+        const json document = json::parse(file);
+        Settings settings{.channels = {}, .isPermitted = document.value("permitted", false)};
+        const json channels = document.value("channels", json::array());
+        for (const json& channel : channels.get_ref<const json::array_t&>())
+            settings.channels.push_back({.id = channel.at("id").get_ref<const std::string&>(),
                                          .name = channel.value("name", ""),
                                          .importance = channel.value("importance", 0),
                                          .description = channel.value("description", "")});
-    return settings;
+        return settings;
+    } catch (const json::exception&) {
+        return {};
+    }
 }
 
 void DesktopNotifications::Write(const Settings& settings) const {

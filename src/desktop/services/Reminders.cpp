@@ -25,25 +25,33 @@ std::string UnitPrefix(const path& dataFolder) {
     return fmt::format("korrino-reminders-{:08x}", hash);
 }
 
+/// The whole number that `key` names in `object`; throws when there is none.
+std::int64_t WholeNumber(const json& object, const char* key) {
+    const json& value = object.at(key);
+    if (!value.is_number_integer())
+        throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", key));
+    return value.get<std::int64_t>();
+}
+
 } // namespace
 
 std::vector<Reminder> ReadPlan(const path& dataFolder) {
     std::ifstream file(dataFolder / PLAN_FILE);
     if (!file)
         return {};
-    const json document = json::parse(file, nullptr, false);
-    std::vector<Reminder> plan;
-    if (!document.is_array())
+    try {
+        // A member left out takes its default; a value of the wrong type anywhere makes the whole plan unreadable.
+        const json document = json::parse(file);
+        std::vector<Reminder> plan;
+        for (const json& entry : document.get_ref<const json::array_t&>())
+            plan.push_back({.fireAt = WholeNumber(entry, "fire_at"),
+                            .title = entry.value("title", ""),
+                            .text = entry.value("text", ""),
+                            .group = entry.value("group", "")});
         return plan;
-    for (const json& entry : document) {
-        if (!entry.is_object() || !entry.value("fire_at", json()).is_number_integer())
-            continue;
-        plan.push_back({.fireAt = entry["fire_at"].get<std::int64_t>(),
-                        .title = entry.value("title", ""),
-                        .text = entry.value("text", ""),
-                        .group = entry.value("group", "")});
+    } catch (const std::exception&) {
+        return {};
     }
-    return plan;
 }
 
 int Deliver(const Delivery& delivery, std::int64_t now) {
@@ -94,16 +102,15 @@ void WritePlan(const path& dataFolder, const std::vector<Reminder>& plan) {
                             {"group", reminder.group}});
     const path file = dataFolder / PLAN_FILE;
     const path temporary = dataFolder / (std::string(PLAN_FILE) + ".tmp");
-    {
-        // Most of the text reaches the disk only as the file closes, which is when a full one says so.
-        std::ofstream out(temporary, std::ios::trunc);
-        out << document.dump() << '\n';
-        out.close();
-        if (!out)
-            return;
-    }
+    // Most of the text reaches the disk only as the file closes, which is when a full one says so.
+    std::ofstream out(temporary, std::ios::trunc);
+    out << document.dump() << '\n';
+    out.close();
     std::error_code ignored;
-    std::filesystem::rename(temporary, file, ignored);
+    if (!out)
+        std::filesystem::remove(temporary, ignored);
+    else
+        std::filesystem::rename(temporary, file, ignored);
 }
 
 std::int64_t FirstTime(const std::vector<Reminder>& plan) {
