@@ -38,10 +38,12 @@ int DeliverReminders(const Options& options) {
     return 0;
 }
 
-int Play(const Options& options) {
+/// Gives why the game had to quit, when it had to.
+std::optional<std::string> PlayUntilQuit(const Options& options) {
     const DataFolder dataFolder(DataFolderOf(options));
     Window window(Window::Kind::OnDisplay, options.size);
     const SystemClock clock;
+    std::string lastError;
     Host host({
         .dataFolder = dataFolder.Path(),
         .device = {.screen = window.ScreenSize(),
@@ -54,8 +56,8 @@ int Play(const Options& options) {
         .picturesFolder = Environment::PicturesFolder,
         // A table that is missing fails every use of it until the game has quit: the player is told once.
         .onError =
-            [printed = std::string()](const std::string& message) mutable {
-                if (std::exchange(printed, message) != message)
+            [&lastError](const std::string& message) {
+                if (std::exchange(lastError, message) != message)
                     fmt::print(stderr, "korrino: {}\n", message);
             },
         .armsReminders = true,
@@ -68,7 +70,20 @@ int Play(const Options& options) {
 
     Vantor::StartGame();
     WindowLoop(window, host).Run();
-    return host.HasFailed() ? 1 : 0;
+    return host.HasFailed() ? std::optional(lastError) : std::nullopt;
+}
+
+int Play(const Options& options) {
+    std::optional<std::string> failure;
+    try {
+        failure = PlayUntilQuit(options);
+    } catch (const std::exception& thrown) {
+        ShowFailure(thrown.what());
+        throw; // to be said on standard error
+    }
+    if (failure)
+        ShowFailure(*failure);
+    return failure ? 1 : 0;
 }
 
 } // namespace

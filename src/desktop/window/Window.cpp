@@ -148,4 +148,15 @@ Engine::Viewport Window::PictureArea() const {
     return Letterbox(_screenSize, SurfaceSize());
 }
 
+void ShowFailure(const std::string& message) {
+    if (!Environment::Variable("DISPLAY") && !Environment::Variable("WAYLAND_DISPLAY"))
+        return;
+    // Without a video driver of its own, the message box looks for other programs to show it.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korrino", message.c_str(), nullptr);
+    SDL_Quit();
+}
+
 } // namespace Desktop

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct SDL_Window;
 
@@ -57,5 +58,9 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     Engine::Renderer _renderer;
 };
+
+/// Tells the player why the game cannot start or go on, in a window of its own, and waits until it is closed: a player
+/// who started the game from the desktop sees no standard error. Where there is no display, it shows nothing.
+void ShowFailure(const std::string& message);
 
 } // namespace Desktop
