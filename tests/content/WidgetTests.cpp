@@ -291,7 +291,7 @@ TEST_F(Widgets, PicturesThatNothingBetweenThemCoversAreDrawnTogetherAndTheLaterO
         for (std::size_t pixel = 0; pixel < picture.pixels.size(); pixel += Bitmap::CHANNELS)
             for (std::size_t channel = 0; channel < 4; ++channel)
                 picture.pixels[pixel + channel] =
-                    channel == 3 ? 255 : static_cast<std::uint8_t>(color >> (16 - 8 * channel));
+                    static_cast<std::uint8_t>(channel == 3 ? 255 : color >> (16 - 8 * channel));
         return std::make_shared<Texture>(picture);
     };
     const auto red = solid(0xFF0000);
