@@ -59,9 +59,14 @@ TEST_F(VideoReward, SavesTheWaitForTheNextVideoTogetherWithThePoints) {
 }
 
 TEST_F(VideoReward, ADiskThatTakesOneSaveAndNoMoreHoldsTheWaitOnlyWithThePoints) {
+    int callsOfASave = 0;
+    {
+        const Tests::FileFaults counting({});
+        UserData::Instance().Save(true);
+        callsOfASave = static_cast<int>(counting.Calls().size());
+    }
     Run("tap videoRewardButton\nuntil VideoRewardDialog\ntap playButton");
-    // A save writes, syncs and renames six times.
-    const Tests::FileFaults fullAfterOneSave({.call = 6, .errorNumber = ENOSPC, .lasts = true});
+    const Tests::FileFaults fullAfterOneSave({.call = callsOfASave, .errorNumber = ENOSPC, .lasts = true});
     Run("watch-ad\nuntil RewardDialog_Point");
     UserData saved = OnDisk();
     EXPECT_EQ(saved.VideoRewardData().NextPlayableTime(), TimeProvider::UnixTimeNow() + 10'800);
