@@ -50,18 +50,12 @@ TEST_F(WindowSounds, OnlyTheSettingsTheVideoAndTheTutorialsMessagesSoundAsTheyOp
         {"settings", Opener<SettingDialog>(UI::SETTING_DIALOG, &SettingDialog::Initialize), true},
     };
     Tests::Microphone microphone;
-    const auto hears = [&] {
-        Run("wait 0.05");
-        const bool heard = Tests::Peak(microphone.Record(1)) > 0.01;
-        Run("wait 0.3");
-        return heard;
-    };
-    ASSERT_FALSE(hears());
+    ASSERT_FALSE(Hears(microphone));
     for (const Window& window : windows) {
         StackableCanvas* screen = window.open();
-        EXPECT_EQ(hears(), window.sounds) << "opening the " << window.name;
+        EXPECT_EQ(Hears(microphone), window.sounds) << "opening the " << window.name;
         screen->RemoveFromStack();
-        EXPECT_EQ(hears(), window.sounds) << "closing the " << window.name;
+        EXPECT_EQ(Hears(microphone), window.sounds) << "closing the " << window.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "play/Gestures.h"
 #include "play/Screens.h"
 #include "play/Script.h"
+#include "support/Microphone.h"
 #include "support/Saves.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,14 @@ protected:
         if (Play::RunScript(player, lines))
             throw std::logic_error("Only korrino-play restarts; a test reads the save again with UserData::Reload");
         return std::exchange(output, {}).str();
+    }
+
+    /// Whether `microphone` hears a sound that starts now or within a few frames, once it has had time to die away.
+    bool Hears(Microphone& microphone) {
+        Run("wait 0.05");
+        const bool heard = Peak(microphone.Record(1)) > 0.01;
+        Run("wait 0.3");
+        return heard;
     }
 
     static Vantor::CanvasStack& Stack() { return *Play::FindStack(); }

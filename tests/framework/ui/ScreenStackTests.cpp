@@ -268,22 +268,16 @@ TEST_F(Screens, AResultThatThrowsDoesNotLeaveItsBoxInTheWay) {
 
 TEST_F(Screens, OpeningAndClosingSound) {
     Tests::Microphone microphone;
-    const auto hears = [&] {
-        Run("wait 0.05");
-        const bool heard = Tests::Peak(microphone.Record(1)) > 0.01;
-        Run("wait 0.3");
-        return heard;
-    };
     const std::function<StackableCanvas*()> openers[] = {
         [] { return Scene().PushCanvasTemplate<Shop>(ShopTemplate()); },
         [] { return Scene().OpenMessageBoxOk("Body", {}); },
     };
     for (const auto& open : openers) {
-        EXPECT_FALSE(hears());
+        EXPECT_FALSE(Hears(microphone));
         StackableCanvas* screen = open();
-        EXPECT_TRUE(hears());
+        EXPECT_TRUE(Hears(microphone));
         screen->RemoveFromStack();
-        EXPECT_TRUE(hears());
+        EXPECT_TRUE(Hears(microphone));
     }
 }
 
