@@ -2,6 +2,7 @@
 
 #include "ads/AdId.h"
 #include "desktop/services/HouseAdNetwork.h"
+#include "home/rewards/VideoRewardDialog.h"
 #include "platform/TimeProvider.h"
 #include "play/Gestures.h"
 #include "play/Screens.h"
@@ -90,6 +91,9 @@ TEST_F(VideoReward, AWindowClosedWhileItsVideoLoadsLeavesTheVideoForTheNextReque
     while (now() < loadedAt - 0.4)
         player.Step();
     Run("tap playButton\nback");
+    while (now() < loadedAt)
+        player.Step();
+    ASSERT_EQ(Engine::Stage::SceneRoot().FindAll<VideoRewardPresenter>().size(), 1u) << "still closing";
     Run("wait 1");
     EXPECT_EQ(network.FullScreenFace(), nullptr) << "nobody is left to pay for it";
     EXPECT_EQ(UserData::Instance().Currency().Point().Value(), 1000);
