@@ -226,6 +226,27 @@ TEST_F(SharkShop, IconsStillToComeFadeInOnTheirOwnRowsAndStayForTheRun) {
     }
 }
 
+TEST_F(SharkShop, RowsBelowHaveTheirIconsDrawnBeforeTheyScrollIntoView) {
+    OpenShop();
+    // A few seconds as on a phone, which the models' threads and one icon a frame take well within.
+    RunUntil(
+        [] {
+            return std::ranges::none_of(MasterData::SharkMaster().All(),
+                                        [](const auto& row) { return IsIconPending(row->SharkType()); });
+        },
+        3);
+    Top().FindAll<SharkShopScrollAdapter>().front()->SetNormalizedPosition(1);
+    Run("wait 0.05");
+    const std::vector<SharkShopCell*> shown = ShownCells();
+    ASSERT_TRUE(std::ranges::any_of(shown, [](const SharkShopCell* cell) {
+        return cell->Master()->SharkType() == SharkType::Megalodon;
+    })) << "scrolled to the end";
+    for (const SharkShopCell* cell : shown) {
+        const auto& icon = cell->Object().FindByName("icon")->Get<Engine::Image>();
+        EXPECT_TRUE(icon.Sprite() && icon.Color().a == 1) << static_cast<int>(cell->Master()->SharkType());
+    }
+}
+
 TEST_F(SharkShop, HomeAtRestDrawsEveryIconAheadOfTheShop) {
     RunUntil([] {
         return std::ranges::none_of(MasterData::SharkMaster().All(),

@@ -252,6 +252,13 @@ public:
             }
     }
 
+    /// Starts on the models of every species that has no icon, each on a thread of its own.
+    void PrepareAll() {
+        for (const Sharks::SharkShape& shape : Sharks::SharkShapes())
+            if (!_icons.contains(shape.type))
+                Prepare(shape.type);
+    }
+
     /// The models that only an icon needed go once their studio has gone, at the end of the frame that drew them.
     void ReleaseDrawnModels() {
         for (const SharkType type : _drawnModels)
@@ -339,6 +346,11 @@ Studio& TheStudio() {
 std::shared_ptr<SharkIconAtlas> SharkIcons() {
     static const std::shared_ptr<SharkIconAtlas> atlas(std::shared_ptr<SharkIconAtlas>(), &TheStudio());
     return atlas;
+}
+
+void SharkIconPainter::OnStart() {
+    if (_options.drawsAhead)
+        TheStudio().PrepareAll();
 }
 
 void SharkIconPainter::OnUpdate() {

@@ -12,7 +12,8 @@ namespace Vantor::ShopIcons {
 std::shared_ptr<SharkIconAtlas> SharkIcons();
 
 /// Draws at most one icon a frame on the main thread, and only one whose model is made, so that no frame waits for a
-/// model's thread. With `drawsAhead` it draws those that nobody has asked for yet as well.
+/// model's thread. With `drawsAhead` it starts on the models of every species still without an icon as it starts,
+/// and once those asked for are drawn it draws the others, so that a picture is there before anyone asks for it.
 class SharkIconPainter final : public Engine::Component {
 public:
     struct Options {
@@ -22,6 +23,7 @@ public:
     explicit SharkIconPainter(Options options) : _options(options) {}
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
 
     Options _options;

@@ -123,8 +123,9 @@ SharkShopParts AddSharkShopView(Object& root) {
                                   .itemHeight = SHARK_ROW_HEIGHT,
                                   .spacing = Theme::SPACE_S});
     auto& view = root.Add<SharkShopView>(sheet.Window(), SharkShopView::Wiring{.closeButton = sheet.Close()});
-    // The rows in view ask for their icons, and this draws them as the shop opens.
-    root.Add<ShopIcons::SharkIconPainter>(ShopIcons::SharkIconPainter::Options{});
+    // The rows in view ask for their icons, and this draws them as the shop opens; then those of the rows below, so
+    // that each row has its picture as it scrolls into view.
+    root.Add<ShopIcons::SharkIconPainter>(ShopIcons::SharkIconPainter::Options{.drawsAhead = true});
     return {view, adapter, sheet.Body()};
 }
 
