@@ -185,9 +185,9 @@ TEST_F(TutorialGuideTest, FramesEverythingButTheSpriteCentre) {
     ASSERT_EQ(mesh.vertices.size(), 12u);
     ASSERT_EQ(mesh.indices.size(), 18u * 3);
     const auto at = [&mesh](int index) { return mesh.vertices[static_cast<std::size_t>(index)]; };
-    // The far corners, 2000 units out from the centre, take texels by the rectangle's corners.
-    EXPECT_EQ(at(0).position, rect.Center() + Engine::Vec2(-2000, -2000));
-    EXPECT_EQ(at(11).position, rect.Center() + Engine::Vec2(2000, 2000));
+    // The far corners, 5000 units out from the centre, take texels by the rectangle's corners.
+    EXPECT_EQ(at(0).position, rect.Center() + Engine::Vec2(-5000, -5000));
+    EXPECT_EQ(at(11).position, rect.Center() + Engine::Vec2(5000, 5000));
     EXPECT_EQ(at(0).uv, at(2).uv);
     EXPECT_EQ(at(11).uv, at(9).uv);
     const Engine::Vec2 texel = 1.0f / sprite.texture->Picture().size.AsVec2();
@@ -212,7 +212,7 @@ protected:
     GuideOnScreen() : ScreenTest({.screen = {static_cast<int>(GetParam().x), static_cast<int>(GetParam().y)}}) {}
 };
 
-TEST_P(GuideOnScreen, LightsExactlyTheButtonToPress) {
+TEST_P(GuideOnScreen, LightsExactlyTheButtonToPressAndDimsAllTheRest) {
     Run("wait 3\nexpect Ad");
     for (const auto& [id, target] : {std::pair{2, "sharkButtonSlot"}, std::pair{4, "feedButtonSlot"}}) {
         SCOPED_TRACE(target);
@@ -225,13 +225,29 @@ TEST_P(GuideOnScreen, LightsExactlyTheButtonToPress) {
         EXPECT_NEAR(lit.Center().y, wanted.Center().y, 0.5f);
         EXPECT_GT(lit.Size().x, wanted.Size().x);
         EXPECT_LT(lit.Size().x, wanted.Size().x * 1.5f);
+
+        // The frame's far corners, in screen pixels, lie beyond every edge of the screen.
+        auto& focus = guide.Object().FindByName("spotlight")->Get<TutorialFocus>();
+        const Engine::Image& image = *focus.Image();
+        Engine::UiMesh mesh;
+        focus.GenerateSlicedPolygon(mesh, *image.Sprite(), image);
+        const Engine::Rect local = image.RectTransform().LocalRect();
+        const Engine::Rect screen = image.RectTransform().ScreenBounds();
+        const Engine::Vec2 scale = screen.Size() / local.Size();
+        const auto onScreen = [&](int vertex) {
+            return screen.min + (mesh.vertices[static_cast<std::size_t>(vertex)].position - local.min) * scale;
+        };
+        const Engine::Vec2 size = GetParam();
+        EXPECT_TRUE(glm::all(glm::lessThan(onScreen(0), Engine::Vec2(0)))) << onScreen(0).x << ", " << onScreen(0).y;
+        EXPECT_TRUE(glm::all(glm::greaterThan(onScreen(11), size))) << onScreen(11).x << ", " << onScreen(11).y;
         Run("tap button\nwait 1");
         EXPECT_FALSE(Stack().HasCanvas());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuideOnScreen,
-                         testing::Values(Engine::Vec2(540, 960), Engine::Vec2(360, 800), Engine::Vec2(768, 1024)));
+                         testing::Values(Engine::Vec2(540, 960), Engine::Vec2(540, 1200), Engine::Vec2(360, 800),
+                                         Engine::Vec2(768, 1024)));
 
 } // namespace
 } // namespace Vantor

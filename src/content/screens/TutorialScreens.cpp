@@ -127,10 +127,16 @@ void BuildTutorialGuide(Object& root, TutorialFocusFollower::Finder find) {
     Object& blocker = AddRect(root, "blocker");
     blocker.Add<EmptyGraphics>();
 
+    const Color dim = Rgb(0x00122E, 0.62f);
     Object& spot = AddRect(root, "spotlight", Placement::At({0.5f, 0.5f}, Vec2(240)));
-    spot.Add<Image>(Image::Options{.sprite = KitAssets::Sprite("shapes/spotlight"), .color = Rgb(0x00122E, 0.62f)});
+    spot.Add<Image>(Image::Options{.sprite = KitAssets::Sprite("shapes/spotlight"), .color = dim});
     auto& focus = spot.Add<TutorialFocus>(TutorialFocus::Options{.targetPadding = Vec2(Theme::SPACE_M)});
     spot.Add<TutorialFocusFollower>(focus, std::move(find));
+    // The frame's hole is square: this rounds its corners to the ring's.
+    const auto corners = KitAssets::Sprite("shapes/corners");
+    AddRect(spot, "corners", {.floats = true})
+        .Add<Image>(
+            Image::Options{.sprite = corners, .color = dim, .borderScale = SPOTLIGHT_CORNER / corners->border.x});
 
     // A ring that swells out of the spot, over and over, and an arrow that bobs above it.
     Image& ring = AddShape(spot, "ring", Color(0), SPOTLIGHT_CORNER, {.floats = true});

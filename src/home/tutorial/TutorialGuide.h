@@ -57,11 +57,11 @@ class TutorialFocus final : public Engine::MeshEffect {
 public:
     struct Options {
         /// How far the frame's outer edges lie from the rectangle's centre, in the image's local units: beyond the
-        /// largest screen, and not so far that a rasteriser's guard band drops the frame's triangles.
-        float left = 2000;
-        float right = 2000;
-        float top = 2000;
-        float bottom = 2000;
+        /// edges of the tallest and widest screens from a hole at any of their edges.
+        float left = 5000;
+        float right = 5000;
+        float top = 5000;
+        float bottom = 5000;
         /// Added to a target's size by `FocusUI`, in canvas units.
         Engine::Vec2 targetPadding{10, 10};
     };
