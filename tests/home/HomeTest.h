@@ -21,8 +21,13 @@ class HomeTest : public testing::Test {
 protected:
     static constexpr std::int64_t START_TIME = 1'800'000'000;
 
-    explicit HomeTest(std::string save = "", std::map<std::string, std::string, std::less<>> remoteValues = {})
-        : player({.unixTime = START_TIME, .save = std::move(save), .remoteValues = std::move(remoteValues)}, output) {
+    explicit HomeTest(std::string save = "", std::map<std::string, std::string, std::less<>> remoteValues = {},
+                      Desktop::DeviceFacts device = {})
+        : player({.device = std::move(device),
+                  .unixTime = START_TIME,
+                  .save = std::move(save),
+                  .remoteValues = std::move(remoteValues)},
+                 output) {
         Vantor::StartGame();
         player.Step();
     }

@@ -7,6 +7,7 @@
 #include "engine/rig/CameraBrain.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "framework/core/Layer.h"
 #include "framework/core/MathUtility.h"
 #include "home/hud/HomeScreenInput.h"
@@ -196,6 +197,54 @@ TEST_F(Hud, ATapOnASharkReportsItAndADragEndingThereDoesNot) {
     Play::Touch(player, {270, 960 - 5});
     EXPECT_EQ(tapped.size(), 1u);
 }
+
+/// The footer's captions, with the video's countdown under its button, in a language and on a screen.
+class FooterCaptions : public Tests::HomeTest, public WithParamInterface<std::tuple<std::string_view, Engine::Size>> {
+protected:
+    FooterCaptions()
+        : HomeTest(fmt::format(R"({{"videoAt": "-30s", "settings": {{"language": "{}"}}}})", std::get<0>(GetParam())),
+                   {}, {.screen = std::get<1>(GetParam())}) {
+        Run("until Home\nwait 1");
+    }
+};
+
+TEST_P(FooterCaptions, AreOfOneSizeInsideTheFooterAndClearOfEachOther) {
+    Run("expect 02");
+    const Engine::Object& footer = *Engine::Stage::SceneRoot().FindByName("footer");
+    const Engine::Rect plate = footer.Get<Engine::RectTransform>().ScreenBounds();
+    struct Extent {
+        std::string text;
+        float size;
+        float left;
+        float right;
+    };
+    std::vector<Extent> captions;
+    for (Engine::SdfText* text : footer.FindAll<Engine::SdfText>()) {
+        if (!text->Object().IsActiveInHierarchy())
+            continue;
+        const Engine::RectTransform& rect = text->RectTransform();
+        captions.push_back({text->Value(), text->FittedSize(), rect.ToScreen(text->CaretAt(0).min).x,
+                            rect.ToScreen(text->CaretAt(text->CharacterCount()).max).x});
+    }
+    ASSERT_EQ(captions.size(), 6u);
+    std::ranges::sort(captions, {}, &Extent::left);
+    // Pixels to the canvas's units.
+    const float unit = plate.Size().x / footer.Get<Engine::RectTransform>().LocalRect().Size().x;
+    for (std::size_t index = 0; index < captions.size(); ++index) {
+        const Extent& caption = captions[index];
+        SCOPED_TRACE(caption.text);
+        EXPECT_FLOAT_EQ(caption.size, captions.front().size) << "none is shrunk to fit";
+        EXPECT_GE(caption.left, plate.min.x + 8 * unit);
+        EXPECT_LE(caption.right, plate.max.x - 8 * unit);
+        if (index > 0) {
+            EXPECT_GE(caption.left - captions[index - 1].right, 8 * unit) << "after " << captions[index - 1].text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, FooterCaptions,
+                         Combine(Values("en", "ja"),
+                                 Values(Engine::Size{540, 960}, Engine::Size{360, 800}, Engine::Size{768, 1024})));
 
 } // namespace
 } // namespace Vantor

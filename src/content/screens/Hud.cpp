@@ -8,6 +8,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ui/input/ScreenFitters.h"
+#include "framework/ui/text/LocalizedTextSetting.h"
 #include "framework/ui/text/TextCountAnimator.h"
 #include "home/hud/HomeView.h"
 
@@ -27,6 +28,9 @@ constexpr float BAR_HEIGHT = 124;
 constexpr float BUTTON = 148;
 constexpr float CAPTION_HEIGHT = 52;
 constexpr float CAPTION_WIDTH = 210;
+/// A Japanese glyph fills its em where a Latin letter does not: at this size a caption in Japanese looks as large as
+/// one in English, and the footer's end has room for its countdown, "02時間59分".
+constexpr int CAPTION_JAPANESE = 34;
 constexpr float FOOTER_HEIGHT = BUTTON + CAPTION_HEIGHT + 2 * Theme::SPACE_S;
 constexpr float SHOW_SECONDS = 0.35f;
 constexpr float HIDE_SECONDS = 0.25f;
@@ -134,6 +138,38 @@ TopBar AddTopBar(Object& content) {
     return {top, point, gauge, fishSupply};
 }
 
+/// Keeps a one-line text `margin` units inside the sides of a panel, sliding it sideways no further than it must: a
+/// long caption centred under the footer's first or last button would otherwise run over the footer's end.
+class KeptInside final : public Component {
+public:
+    /// Before the canvases lay out, so that the text is drawn where it is placed.
+    static constexpr int EXECUTION_ORDER = 9'000;
+
+    /// Nothing between the text and the panel may be scaled: the slide is in the panel's units.
+    KeptInside(Text& text, const RectTransform& panel, float margin) : _text(text), _panel(panel), _margin(margin) {}
+
+private:
+    void OnLateUpdate() override {
+        const RectTransform& rect = _text.RectTransform();
+        if (!rect.LocalRect().HasArea() || !_panel.LocalRect().HasArea())
+            return;
+        // In the panel's units, where the text would be without the slide, as of the last layout.
+        const auto inPanel = [&](Vec2 point) { return _panel.ToLocal(rect.ToScreen(point)).x - _slide; };
+        const float left = inPanel(_text.CaretAt(0).min);
+        const float right = inPanel(_text.CaretAt(_text.CharacterCount()).max);
+        const Rect& room = _panel.LocalRect();
+        _slide = right > room.max.x - _margin  ? room.max.x - _margin - right
+                 : left < room.min.x + _margin ? room.min.x + _margin - left
+                                               : 0;
+        _text.Transform().SetLocalPosition({_slide, 0, 0});
+    }
+
+    Text& _text;
+    const RectTransform& _panel;
+    float _margin;
+    float _slide = 0;
+};
+
 /// A slot of the footer: a round button with its caption under it.
 struct Slot {
     Object& root;
@@ -141,27 +177,32 @@ struct Slot {
     Object& caption;
 };
 
-/// `isLast`: at the footer's end, where its caption keeps to the slot's width.
-Slot AddSlot(Object& footer, const std::string& name, std::string_view icon, Look look, bool isLast = false) {
+Slot AddSlot(Object& footer, const std::string& name, std::string_view icon, Look look) {
     Object& slot = AddRect(footer, name + "Slot");
     SafeButton& button = AddIconButton(slot, name, icon, Placement::At({0.5f, 1}, Vec2(BUTTON)), look);
     // Wider than the slot, so that a long word keeps its size: the words beside it are centred in theirs.
-    Object& caption = AddRect(slot, name + "Caption",
-                              isLast ? Placement::Band(0, CAPTION_HEIGHT)
-                                     : Placement::At({0.5f, 0}, {CAPTION_WIDTH, CAPTION_HEIGHT}));
+    Object& caption = AddRect(slot, name + "Caption", Placement::At({0.5f, 0}, {CAPTION_WIDTH, CAPTION_HEIGHT}));
     return {slot, button, caption};
 }
 
-void AddCaption(Object& caption, std::string name, std::string_view key) {
-    AddText(caption, std::move(name), {.key = key, .size = Theme::TEXT_CAPTION, .color = Theme::TEXT});
+/// A caption at the one size of them all in its language, kept off the ends of `footer`.
+TextWidget AddCaption(Object& caption, std::string name, std::string_view key, const Color& color,
+                      const RectTransform& footer) {
+    const TextWidget text =
+        AddText(caption, std::move(name), {.key = key, .size = Theme::TEXT_CAPTION, .color = color});
+    Object& object = text.text.Object();
+    object.Add<LocalizedTextSetting>(
+        std::vector<LocalizedTextSetting::OverrideSetting>{{{LanguageType::Japanese}, CAPTION_JAPANESE}});
+    object.Add<KeptInside>(text.text, footer, Theme::SPACE_XS);
+    return text;
 }
 
-VideoRewardButton& AddVideoRewardSlot(Object& footer) {
-    const Slot slot = AddSlot(footer, "videoRewardButton", "icons/video", Look::Points, true);
+VideoRewardButton& AddVideoRewardSlot(Object& buttons, const RectTransform& footer) {
+    const Slot slot = AddSlot(buttons, "videoRewardButton", "icons/video", Look::Points);
     Object& playable = AddRect(slot.caption, "playableRoot");
-    AddCaption(playable, "videoCaption", "ui_hud_video");
+    AddCaption(playable, "videoCaption", "ui_hud_video", Theme::TEXT, footer);
     Object& waiting = AddRect(slot.caption, "remainTimeFrame");
-    const TextWidget remain = AddText(waiting, "remainTime", {.size = Theme::TEXT_CAPTION, .color = Theme::TEXT_SOFT});
+    const TextWidget remain = AddCaption(waiting, "remainTime", "", Theme::TEXT_SOFT, footer);
     return slot.button.Object().Add<VideoRewardButton>(VideoRewardButton::Wiring{
         .remainTime = remain.label, .remainTimeFrame = waiting, .playableRoot = playable, .button = slot.button});
 }
@@ -189,9 +230,10 @@ HomeView& AddHud(Object& scene) {
     plate.Object().Add<CanvasGroup>();
     Object& footer = plate.Object();
     Object& buttons = AddRow(footer, "buttons", {}, Placement::Inset(Theme::SPACE_XS, Theme::SPACE_S));
-    auto add = [&buttons](const std::string& name, std::string_view icon, std::string_view key) -> SafeButton& {
+    const RectTransform& footerRect = footer.Get<RectTransform>();
+    auto add = [&](const std::string& name, std::string_view icon, std::string_view key) -> SafeButton& {
         const Slot slot = AddSlot(buttons, name, icon, Look::Secondary);
-        AddCaption(slot.caption, name + "Caption", key);
+        AddCaption(slot.caption, name + "Caption", key, Theme::TEXT, footerRect);
         return slot.button;
     };
     SafeButton& config = add("configButton", "icons/settings", "ui_hud_settings");
@@ -199,7 +241,7 @@ HomeView& AddHud(Object& scene) {
     SafeButton& shark = add("sharkButton", "icons/shark", "ui_hud_sharks");
     SafeButton& feed = add("feedButton", "icons/fish", "ui_hud_feed");
     SafeButton& area = add("areaButton", "icons/map", "ui_hud_areas");
-    VideoRewardButton& video = AddVideoRewardSlot(buttons);
+    VideoRewardButton& video = AddVideoRewardSlot(buttons, footerRect);
 
     Image& fader = AddShape(hud, "fader", Color(0, 0, 0, 0), 0);
     fader.Object().SetActive(false);
