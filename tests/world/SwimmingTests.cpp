@@ -205,10 +205,11 @@ TEST_F(Swimming, SharksGlideInTheLagoonForTenMinutes) {
     constexpr double MINUTES = 10;
     constexpr std::uint32_t SEED = 1;
     const auto player = Start(SEED);
-    // More than the lagoon holds: two newborns of each species, and grown ones of the first four, whose wider mouths
-    // catch a fish within a few minutes however the school happens to move, where newborns alone may go twenty
-    // without one. The grown giants, which the boxes hold less easily, are left to the long run.
-    const SwimReport report = Swim(*player, 0, 16, 4, 0, MINUTES);
+    // As many as the lagoon shows: two newborns, and grown ones of the first four species, whose wider mouths catch a
+    // fish within a few minutes however the school happens to move, where newborns alone may go twenty without one.
+    // More would be kept but not shown, and the grown ones, added last, would be the ones left out. The grown giants,
+    // which the boxes hold less easily, are left to the long run.
+    const SwimReport report = Swim(*player, 0, 2, 4, 0, MINUTES);
     Print(0, SEED, MINUTES, report);
     ExpectGliding(report);
 }
