@@ -186,8 +186,8 @@ vec3 ThroughWater(vec3 color, vec3 position) {
 
 // What lights a point of a lit surface that faces `n`, with `shadow` the share of the sunlight that reaches it:
 // `onColor` falls on the surface's colour, and so does `caustic` times the caustics' pattern at `above`; `added` is
-// light of the surface's own (the wet shine, and on skin a rim of the water behind); `behind` is the water's light
-// from beyond the point, which the fog melts it into.
+// light of the surface's own (the wet shine); `behind` is the water's light from beyond the point, which the fog
+// melts it into.
 struct Lighting {
     vec3 onColor;
     vec3 caustic;
@@ -214,15 +214,11 @@ Lighting LightAt(vec3 position, vec3 n, float shadow) {
 #if defined(SKIN)
     // Wet skin: a small, sharp glint over a faint broad sheen. One soft lobe of the same strength reads as plastic.
     float facing = max(dot(n, halfway), 0.0);
-    float shine = (pow(facing, 200.0) * 0.8 + pow(facing, 14.0) * 0.07) * gloss * 2.0;
+    float shine = (pow(facing, 240.0) * 0.5 + pow(facing, 14.0) * 0.07) * gloss * 2.0;
 #else
     float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 90.0, gloss)) * gloss * (1.0 + gloss * 2.0);
 #endif
     lighting.added = emission + sun * shine * shadow;
-#if defined(SKIN)
-    float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
-    lighting.added += lighting.behind * (edgeOn * edgeOn * edgeOn * 0.45);
-#endif
     return lighting;
 }
 
@@ -460,6 +456,12 @@ void main() {
         light += lighting.caustic * Caustics(lighting.above);
 #endif
     vec3 shaded = base.rgb * light + lighting.added;
+#if defined(SKIN)
+    // A rim of the water behind, as wet skin has. The parts painted dark by their vertices, the inside of the mouth,
+    // lie in the head's shade and show as little of it as of the light.
+    float edgeOn = 1.0 - max(dot(n, normalize(cameraPosition.xyz - worldPosition)), 0.0);
+    shaded += lighting.behind * (edgeOn * edgeOn * edgeOn * 0.45 * max(color.r, max(color.g, color.b)));
+#endif
     result = Output(Fogged(shaded, distance(worldPosition, cameraPosition.xyz), lighting.behind), base.a);
 #endif
 }

@@ -66,14 +66,14 @@ constexpr float UPPER_TOOTH_SCALE = 1.25f;
 /// Where the lips meet: a dark crease, so that the shut mouth reads as a line and not as a painted one.
 const Color LIP{0.035f, 0.03f, 0.035f, 1};
 const Color GUM{0.55f, 0.2f, 0.21f, 1};
-const Color MOUTH{0.2f, 0.045f, 0.05f, 1};
+const Color MOUTH{0.15f, 0.035f, 0.04f, 1};
 const Color THROAT{0.012f, 0.003f, 0.004f, 1};
 
 /// The inside of the mouth: a crease at the lips, gums where the teeth stand, darker inward and toward the back,
 /// and folds across the palate that catch the light, so that the mouth has depth rather than one flat colour.
 Color MouthColor(float fromLip, float toBack) {
-    const Color gum = glm::mix(LIP, GUM, Smoothstep(0.0f, 0.07f, fromLip));
-    Color inner = glm::mix(gum, MOUTH, Smoothstep(0.16f, 0.4f, fromLip));
+    const Color gum = glm::mix(LIP, GUM, Smoothstep(0.1f, 0.25f, fromLip));
+    Color inner = glm::mix(gum, MOUTH, Smoothstep(0.25f, 0.45f, fromLip));
     const float folds = 0.5f + 0.5f * std::cos(toBack * 2 * PI * 5);
     inner *= 1 - 0.35f * folds * Smoothstep(0.2f, 0.45f, fromLip);
     return glm::mix(inner, THROAT, Smoothstep(0.3f, 1.0f, toBack * (0.5f + 0.5f * fromLip)));
@@ -216,10 +216,16 @@ private:
                   .paint = mouthPaint});
         FaceOutOfTheMouth(body, palate, Vec3(0, -0.35f, 1));
         const auto floor = static_cast<std::uint32_t>(jaw.vertices.size());
+        // A cruising shark's jaw hangs a little open, and the floor shows through the gap from above: it lies in the
+        // shade of the head, and reads as the mouth's shadow rather than as a red line.
         AddPatch(jaw, _jawRings, across,
                  {.at = [this](float s, float t) { return Palate(s, t, -1); },
                   .outside = [](float, float, Vec3) { return Vec3(0, 1, 0); },
-                  .paint = mouthPaint});
+                  .paint =
+                      [mouthPaint](Vertex& vertex, float s, float t) {
+                          mouthPaint(vertex, s, t);
+                          vertex.color = Color(Vec3(vertex.color) * 0.4f, 1);
+                      }});
         FaceOutOfTheMouth(jaw, floor, Vec3(0, 0.35f, 1));
 
         const std::vector<float> arc = Steps(0, 1, 2 * detail.lowerHalf);
@@ -340,7 +346,9 @@ private:
         const float lean = -0.12f + 1.1f * static_cast<float>(row);
         const Vec3 up = glm::normalize(-_up * upper + inward * mirror * lean);
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        Sharks::AddTooth(mesh, base, up, tangent * mirror, height * 1.3f, width, TOOTH);
+        // The replacements lie half buried in the gum, which shows through them.
+        const Color color = glm::mix(TOOTH, GUM, std::min(0.8f, 0.4f * static_cast<float>(row)));
+        Sharks::AddTooth(mesh, base, up, tangent * mirror, height * 1.3f, width, color);
         // An upper tooth faces down, away from the light, and would go as dark as the mouth behind it: it is lit as
         // its mirror in the lower jaw is. A replacement folded back into the gum is lit as if it stood up.
         for (std::size_t i = first; i < mesh.vertices.size(); ++i) {
@@ -362,10 +370,10 @@ private:
             .chord = hammer.width,
             .span = hammer.length / 2 - _trunk.Width(root + hammer.width / 2),
             .angle = 90,
-            .sweep = 14,
-            .tip = 0.5f,
-            .lead = 0.07f,
-            .trail = 0.05f,
+            .sweep = 10,
+            .tip = 0.55f,
+            .lead = 0.1f,
+            .trail = 0.08f,
             .thickness = hammer.thickness / hammer.width,
             .tipRound = 0.25f,
             .paired = true,
@@ -451,7 +459,7 @@ private:
         Vec3 look;
         if (_shape.hammer.length > 0) {
             const Fin tip(_trunk, _hammer, 1);
-            center = tip.Middle(0.985f, 0.45f) + Vec3(radius * 0.25f, 0, 0);
+            center = tip.Middle(0.975f, 0.45f);
             look = glm::normalize(Vec3(1, 0.1f, 0.25f));
         } else {
             const float theta = Radians(eye.angle);

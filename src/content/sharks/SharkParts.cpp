@@ -84,7 +84,7 @@ Vec3 Trunk::At(float s, float theta) const {
         const float along = Smoothstep(0.12f, 0.25f, s) * (1 - Smoothstep(0.55f, 0.78f, s));
         float ridge = 0;
         for (const float at : {0.0f, 0.8f, 1.2f, 1.62f})
-            ridge += std::exp(-std::pow((around - at) / 0.16f, 2.0f));
+            ridge += std::exp(-std::pow((around - at) / 0.22f, 2.0f));
         lift += _shape.ridges * along * ridge;
     }
     if (_shape.keel > 0) {

@@ -131,6 +131,8 @@ struct SharkShape {
     float gills = 0.2f;
     float gillSpacing = 0.016f;
     float gillHeight = 44;
+    /// The width of a slit at its middle, in body lengths.
+    float gillWidth = 0.0017f;
     /// Hammerhead: the cross blade, with the eyes at its tips.
     BladeShape hammer;
     /// Saw: the toothed blade, with two barbels under it.

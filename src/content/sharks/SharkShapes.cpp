@@ -66,15 +66,17 @@ struct Fins {
 SharkShape Blue() {
     Fins fins;
     fins.dorsal = {.root = 0.38f, .chord = 0.085f, .span = 0.075f, .sweep = 40, .tip = 0.05f, .trail = 0.2f};
-    fins.pectoral = {.root = 0.23f,
-                     .chord = 0.065f,
-                     .span = 0.24f,
-                     .angle = 110,
-                     .sweep = 44,
-                     .tip = 0.04f,
-                     .lead = 0.1f,
-                     .trail = 0.22f,
-                     .thickness = 0.09f,
+    // Long scythes, broad at the root and curving back to a fine tip.
+    fins.pectoral = {.root = 0.22f,
+                     .chord = 0.105f,
+                     .span = 0.23f,
+                     .angle = 108,
+                     .sweep = 48,
+                     .tip = 0.05f,
+                     .lead = 0.14f,
+                     .trail = 0.26f,
+                     .thickness = 0.1f,
+                     .tipRound = 0.06f,
                      .paired = true};
     fins.upperLobe.span = 0.15f;
     fins.upperLobe.sweep = 53;
@@ -118,16 +120,19 @@ SharkShape Hammerhead() {
         .type = SharkType::HammerHeadShark,
         .length = 4,
         .bodyStart = 0.03f,
-        .width = {.most = 0.062f, .atMost = 0.34f, .point = 0.55f, .stalk = 0.22f},
-        .back = {.most = 0.07f, .atMost = 0.35f, .point = 0.6f, .stalk = 0.27f},
-        .belly = {.most = 0.062f, .atMost = 0.36f, .point = 0.6f, .stalk = 0.2f},
+        // The head is as flat as the blade where the two meet, and broad behind it: it widens into the hammer.
+        .width = {.most = 0.062f, .atMost = 0.34f, .point = 0.4f, .stalk = 0.22f},
+        .back = {.most = 0.07f, .atMost = 0.35f, .point = 0.9f, .stalk = 0.27f},
+        .belly = {.most = 0.062f, .atMost = 0.36f, .point = 0.9f, .stalk = 0.2f},
         .snoutLift = 0,
         .headSquareness = 2.4f,
         .fins = fins.All(),
         .mouth =
             {.front = 0.085f, .joint = 0.135f, .jointDepth = 0.9f, .teeth = 12, .toothSize = 0.11f, .toothWidth = 0.6f},
+        // At the hammer's tips.
+        .eye = {.radius = 0.0075f},
         .gills = 0.17f,
-        .hammer = {.length = 0.25f, .width = 0.075f, .thickness = 0.011f},
+        .hammer = {.length = 0.25f, .width = 0.095f, .thickness = 0.016f},
         .skin = {.back = Rgb(0x6b6652),
                  .belly = Rgb(0xebe7dc),
                  .flank = Rgb(0x8f876e),
@@ -153,11 +158,12 @@ SharkShape Tiger() {
     return {
         .type = SharkType::TigerShark,
         .length = 4.5f,
-        .width = {.most = 0.088f, .atMost = 0.28f, .point = 0.3f, .stalk = 0.17f},
-        .back = {.most = 0.086f, .atMost = 0.33f, .point = 0.36f, .stalk = 0.24f},
-        .belly = {.most = 0.082f, .atMost = 0.35f, .point = 0.4f, .stalk = 0.2f},
-        .snoutLift = 0.01f,
-        .headSquareness = 2.8f,
+        // A broad, blunt, flat-topped head: wide at once, rising slowly.
+        .width = {.most = 0.088f, .atMost = 0.28f, .point = 0.24f, .stalk = 0.17f},
+        .back = {.most = 0.086f, .atMost = 0.33f, .point = 0.62f, .stalk = 0.24f},
+        .belly = {.most = 0.082f, .atMost = 0.35f, .point = 0.45f, .stalk = 0.2f},
+        .snoutLift = 0.004f,
+        .headSquareness = 3.6f,
         .fins = fins.All(),
         .mouth =
             {.front = 0.035f, .joint = 0.12f, .jointDepth = 0.8f, .teeth = 13, .toothSize = 0.12f, .toothWidth = 0.9f},
@@ -218,7 +224,7 @@ SharkShape Saw() {
         .fins = fins.All(false),
         .mouth =
             {.front = 0.255f, .joint = 0.315f, .jointDepth = 0.9f, .teeth = 10, .toothSize = 0.1f, .toothWidth = 0.6f},
-        .eye = {.s = 0.285f, .angle = 52, .radius = 0.0085f},
+        .eye = {.s = 0.285f, .angle = 52, .radius = 0.0065f},
         .gills = 0.34f,
         .gillSpacing = 0.01f,
         .gillHeight = 34,
@@ -278,9 +284,10 @@ SharkShape GreatWhite() {
     return {
         .type = SharkType::GreatWhiteShark,
         .length = 5.5f,
-        .width = {.most = 0.1f, .atMost = 0.37f, .point = 0.62f, .stalk = 0.2f},
-        .back = {.most = 0.1f, .atMost = 0.36f, .point = 0.6f, .stalk = 0.22f},
-        .belly = {.most = 0.095f, .atMost = 0.38f, .point = 0.62f, .stalk = 0.2f},
+        // A conical snout.
+        .width = {.most = 0.1f, .atMost = 0.37f, .point = 0.74f, .stalk = 0.2f},
+        .back = {.most = 0.1f, .atMost = 0.36f, .point = 0.7f, .stalk = 0.22f},
+        .belly = {.most = 0.095f, .atMost = 0.38f, .point = 0.72f, .stalk = 0.2f},
         .snoutLift = 0.012f,
         .keel = 0.35f,
         .fins = fins.All(),
@@ -289,7 +296,7 @@ SharkShape GreatWhite() {
                   .jointDepth = 0.78f,
                   .teeth = 13,
                   .rows = 3,
-                  .toothSize = 0.15f,
+                  .toothSize = 0.12f,
                   .toothWidth = 0.85f,
                   .gape = 38},
         .eye = {.s = 0.075f, .angle = 72, .radius = 0.0065f},
@@ -301,7 +308,7 @@ SharkShape GreatWhite() {
                  .flank = Rgb(0x68727d),
                  .border = 96,
                  .softness = 2.5f,
-                 .ragged = 10,
+                 .ragged = 16,
                  .eye = Rgb(0x050505),
                  .pupil = 1.2f},
     };
@@ -336,13 +343,14 @@ SharkShape Whale() {
     return {
         .type = SharkType::WhaleShark,
         .length = 12,
+        // A wide, flat head, the mouth right across its front.
         .width = {.most = 0.1f, .atMost = 0.2f, .point = 0.2f, .stalk = 0.2f},
-        .back = {.most = 0.09f, .atMost = 0.42f, .point = 0.55f, .stalk = 0.24f},
+        .back = {.most = 0.09f, .atMost = 0.42f, .point = 0.5f, .stalk = 0.24f},
         .belly = {.most = 0.075f, .atMost = 0.36f, .point = 0.45f, .stalk = 0.18f},
         .snoutLift = 0,
         .headSquareness = 3,
         .bodySquareness = 2.2f,
-        .ridges = 0.0035f,
+        .ridges = 0.006f,
         .fins = fins.All(),
         .mouth = {.front = 0,
                   .joint = 0.07f,
@@ -356,7 +364,8 @@ SharkShape Whale() {
         .eye = {.s = 0.075f, .angle = 88, .radius = 0.004f},
         .gills = 0.12f,
         .gillSpacing = 0.022f,
-        .gillHeight = 70,
+        .gillHeight = 76,
+        .gillWidth = 0.0034f,
         .skin = {.back = Rgb(0x3c5165),
                  .belly = Rgb(0xe8ebee),
                  .flank = Rgb(0x566b7e),
@@ -383,10 +392,12 @@ SharkShape Bull() {
     return {
         .type = SharkType::BullShark,
         .length = 3,
-        .width = {.most = 0.1f, .atMost = 0.3f, .point = 0.36f, .stalk = 0.19f},
-        .back = {.most = 0.102f, .atMost = 0.33f, .point = 0.38f, .stalk = 0.23f},
-        .belly = {.most = 0.1f, .atMost = 0.36f, .point = 0.42f, .stalk = 0.19f},
-        .snoutLift = 0.012f,
+        // A short, broad, flat snout: wide at once, its top rising slowly.
+        .width = {.most = 0.1f, .atMost = 0.3f, .point = 0.26f, .stalk = 0.19f},
+        .back = {.most = 0.102f, .atMost = 0.33f, .point = 0.55f, .stalk = 0.23f},
+        .belly = {.most = 0.1f, .atMost = 0.36f, .point = 0.4f, .stalk = 0.19f},
+        .snoutLift = 0.003f,
+        .headSquareness = 2.6f,
         .fins = fins.All(),
         .mouth =
             {.front = 0.045f, .joint = 0.125f, .jointDepth = 0.8f, .teeth = 13, .toothSize = 0.12f, .toothWidth = 0.7f},
@@ -405,10 +416,13 @@ SharkShape Megalodon() {
     SharkShape shape = GreatWhite();
     shape.type = SharkType::Megalodon;
     shape.length = 16;
-    shape.width = {.most = 0.122f, .atMost = 0.33f, .point = 0.46f, .stalk = 0.19f};
-    shape.back = {.most = 0.118f, .atMost = 0.34f, .point = 0.48f, .stalk = 0.21f};
-    shape.belly = {.most = 0.118f, .atMost = 0.37f, .point = 0.52f, .stalk = 0.19f};
+    // A deep torpedo that tapers evenly into a thick, keeled tail stock.
+    shape.width = {.most = 0.12f, .atMost = 0.38f, .point = 0.58f, .stalk = 0.3f};
+    shape.back = {.most = 0.122f, .atMost = 0.38f, .point = 0.6f, .stalk = 0.3f};
+    shape.belly = {.most = 0.12f, .atMost = 0.4f, .point = 0.62f, .stalk = 0.26f};
     shape.headSquareness = 2.3f;
+    shape.keel = 0.6f;
+    shape.gillWidth = 0.0013f;
     for (FinShape& fin : shape.fins) {
         // Bigger fins for the bigger body: a taller dorsal, broad pectorals and a wide crescent.
         if (fin.root > 0.3f && fin.root < 0.4f) {
@@ -430,10 +444,10 @@ SharkShape Megalodon() {
     shape.mouth = {.front = 0.04f,
                    .joint = 0.17f,
                    .jointDepth = 0.8f,
-                   .teeth = 14,
-                   .rows = 3,
-                   .toothSize = 0.17f,
-                   .toothWidth = 0.85f,
+                   .teeth = 12,
+                   .rows = 2,
+                   .toothSize = 0.14f,
+                   .toothWidth = 0.9f,
                    .gape = 42};
     shape.eye = {.s = 0.07f, .angle = 68, .radius = 0.005f};
     shape.gills = 0.2f;

@@ -170,7 +170,7 @@ private:
                 continue;
             // The slits bow forward in the middle, and thin out at their ends.
             const float offset = s - first - 0.004f * across * across;
-            const float width = 0.0017f * (1 - std::pow(std::abs(across), 4.0f)) * (_shape.length > 8 ? 0.7f : 1);
+            const float width = _shape.gillWidth * (1 - std::pow(std::abs(across), 4.0f));
             color = glm::mix(color, slit, Band(offset, width) * 0.9f);
             color = glm::mix(color, color * 1.25f, Band(offset - 2.2f * width, width) * 0.5f);
         }
