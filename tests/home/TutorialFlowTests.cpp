@@ -1,10 +1,13 @@
 #include "ads/VideoRewardButton.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Device.h"
 #include "framework/core/ResourcePath.h"
 #include "framework/ui/input/SafeButton.h"
 #include "home/HomeTest.h"
 #include "home/hud/HomeScreenInput.h"
 #include "home/hud/HomeView.h"
 #include "platform/TimeProvider.h"
+#include "world/CameraController.h"
 #include "world/GameService.h"
 #include "world/SharkManager.h"
 #include "world/SharkView.h"
@@ -62,6 +65,14 @@ TEST_F(TutorialFlow, TakesANewPlayerFromTheOpenSeaToTheirOwnSharkAndSavesOnlyAtT
     EXPECT_TRUE(Find<HomeScreenInput>().IsInputEnabled());
     EXPECT_FALSE(Find<HomeView>().VideoRewardButton().Object().IsActiveInHierarchy());
     EXPECT_FALSE(Find<HomeView>().AreaButton().Object().IsActiveInHierarchy());
+
+    // The player's first close-up holds the shark in the middle, and not low, under the messages, as the tutorial did.
+    Run("tap-shark 0\nuntil SharkFocusDialog\nwait 1");
+    const Engine::Vec3 seen = GameService::CameraController().WorldCamera().WorldToScreenPoint(
+        GameService::SharkManager().Sharks().at(0)->LookTarget().Position());
+    EXPECT_NEAR(seen.y / static_cast<float>(Engine::Device::Current().Resolution().height), 0.5f, 0.02f);
+    Run("tap closeButton\nuntil Home");
+
     Run("tap sharkButton\nuntil SharkShopDialog");
 }
 

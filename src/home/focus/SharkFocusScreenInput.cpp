@@ -39,8 +39,10 @@ void SharkFocusScreenInput::Initialize(SharkView& sharkView, Engine::VirtualCame
     _virtualCamera = virtualCamera;
     FocusOrbit* orbit = virtualCamera.Object().Find<FocusOrbit>();
     _orbit = orbit ? *orbit : virtualCamera.Object().Add<FocusOrbit>(_options.firstHeading);
-    // The heading turns with the shark, so that it stays seen from the side that the player chose.
+    // The heading turns with the shark, so that it stays seen from the side that the player chose. The shark is held
+    // in the middle, whatever another user of the camera, such as the tutorial, left.
     virtualCamera.Following().inTargetSpace = true;
+    virtualCamera.Aiming().screenPoint = Vec2(0.5f);
 
     _minCameraOffsetZ = -sharkView.CameraDistanceMax();
     _maxCameraOffsetZ = -sharkView.CameraDistanceMin();
