@@ -145,8 +145,9 @@ void CameraBrain::OnLateUpdate() {
     }
 
     const Vec3 euler = glm::radians(CameraImpulse::EulerOffset());
-    const Quat rotation = _shownRotation * glm::quat(Vec3(euler.x, euler.y, euler.z));
-    Vec3 position = _shownPosition + _shownRotation * CameraImpulse::Offset();
+    Quat rotation = _shownRotation * glm::quat(Vec3(euler.x, euler.y, euler.z));
+    const Vec3 wanted = _shownPosition + _shownRotation * CameraImpulse::Offset();
+    Vec3 position = wanted;
 
     if (_options.groundMask != 0) {
         std::array<RaycastHit, 1> ground{};
@@ -157,6 +158,11 @@ void CameraBrain::OnLateUpdate() {
             position.y = std::max(position.y, ground[0].point.y + _options.clearance);
     }
     position.y = std::min(position.y, _options.ceilingY - _options.clearance);
+    // Moved up or down, it still holds what it aims at where it had it.
+    if (const Engine::Object* aimed = best->Aiming().target.Get(); aimed && position != wanted) {
+        const Vec3 target = aimed->Transform().Position();
+        rotation = Facing(position, target) * glm::inverse(Facing(wanted, target)) * rotation;
+    }
 
     _camera->Transform().SetPosition(position);
     _camera->Transform().SetRotation(rotation);

@@ -16,7 +16,8 @@ class VirtualCamera;
 /// active one of the highest priority (the last activated among equals). When that changes it blends over
 /// `blendSeconds`, or the new one's own blend time, easing in and out; toward one that aims at a target, the camera
 /// swings around that target. The shake of `CameraImpulse` is added on top.
-/// The camera is then kept `clearance` metres above the ground and below the water's surface.
+/// The camera is then kept `clearance` metres above the ground and below the water's surface, turned so that what the
+/// live one aims at stays where it was on the screen.
 class CameraBrain final : public Component {
 public:
     static constexpr int EXECUTION_ORDER = 1000;

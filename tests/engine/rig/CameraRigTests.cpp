@@ -199,5 +199,24 @@ TEST_F(CameraRig, TheCameraStaysAboveTheGroundAndBelowTheSurface) {
     }
 }
 
+TEST_F(CameraRig, KeptAboveTheGroundItStillHoldsWhatItAimsAtWhereItWas) {
+    Object& ground = NewObject("Sand");
+    ground.SetLayer(3);
+    ground.Transform().SetPosition({0, -1, 0});
+    ground.Add<BoxCollider>(Vec3(0), Vec3(100, 2, 100));
+    Object& target = NewObject("Shark");
+    target.Transform().SetPosition({0, 1, 10});
+    VirtualCamera& low = Virtual({0, -2, 0}, 10);
+    low.SetLookAt(&target.Transform());
+    low.Aiming().screenPoint = {0.5f, 0.4f};
+    low.Snap();
+    Run(10);
+    EXPECT_NEAR(Where().y, 0.3f, 1e-4f);
+    const Vec3 seen = camera->WorldToScreenPoint(target.Transform().Position());
+    const Vec2 resolution = Device::Current().Resolution().AsVec2();
+    EXPECT_NEAR(seen.x / resolution.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(seen.y / resolution.y, 0.4f, 1e-3f);
+}
+
 } // namespace
 } // namespace Engine
