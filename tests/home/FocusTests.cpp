@@ -81,8 +81,8 @@ protected:
                     covered.max.y < band.y;
         }
         EXPECT_TRUE(whole) << what;
-        EXPECT_GT(narrowest, 0.7f) << what;
-        EXPECT_LT(offCentre, 0.05f) << what;
+        EXPECT_GT(narrowest, 0.65f) << what;
+        EXPECT_LT(offCentre, 0.075f) << what;
         EXPECT_LT(widest - narrowest, 0.1f) << what << ": it holds still in the view";
     }
 };

@@ -130,7 +130,7 @@ const Assets& AssetsOf(SharkType type) {
 
 /// The share of the screen's width that the body at rest takes in the close-up: the rest is room for the swing of its
 /// tail and for the head, which comes a little nearer the camera than the tail.
-constexpr float FOCUS_FILL = 0.76f;
+constexpr float FOCUS_FILL = 0.72f;
 
 /// The close-up camera's distance, from which it sees the whole of a shark of these bounds from the side, on a screen
 /// of `FOCUS_ASPECT`. A narrower screen is seen from farther back, so that it holds as much across, and a wider one as
