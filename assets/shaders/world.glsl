@@ -85,6 +85,12 @@ vec3 Srgb(vec3 linear) {
 #define LIT_BY_VERTEX
 #endif
 
+// A LIT mesh carries in `extra.yzw` the light that glowing life near it casts on it, linear RGB, worked out when the
+// mesh was made: it falls on the surface's colour as the water's light does.
+#if defined(LIT) && !defined(SHADOW_PASS)
+#define LIT_BY_LIFE
+#endif
+
 uniform vec4 materialColor;
 uniform vec3 emission;
 uniform float gloss;
@@ -241,6 +247,9 @@ uniform float bodyLength;
 
 out vec2 uv;
 out vec4 color;
+#if defined(LIT_BY_LIFE) && !defined(LIT_BY_VERTEX)
+out vec3 lifeLight;
+#endif
 #ifdef LIT_BY_VERTEX
 // 1 when the surface is seen from both sides.
 uniform float twoSided;
@@ -315,11 +324,17 @@ void main() {
 #endif
     worldPosition = world;
     uv = vertexUv;
+#if defined(LIT_BY_LIFE) && !defined(LIT_BY_VERTEX)
+    lifeLight = extra.yzw;
+#endif
 #ifdef LIT_BY_VERTEX
     vec3 n = normalize(worldNormal);
     // A surface seen from both sides is lit on the side that faces the eye.
     n *= twoSided > 0.5 && dot(n, cameraPosition.xyz - world) < 0.0 ? -1.0 : 1.0;
     Lighting lighting = LightAt(world, n, 1.0);
+#ifdef LIT_BY_LIFE
+    lighting.onColor += extra.yzw;
+#endif
     vec3 through = Transmission(distance(world, cameraPosition.xyz));
     onColor = lighting.onColor * through;
     caustic = lighting.caustic * through;
@@ -345,6 +360,9 @@ uniform sampler2DShadow shadowMap;
 
 in vec2 uv;
 in vec4 color;
+#if defined(LIT_BY_LIFE) && !defined(LIT_BY_VERTEX)
+in vec3 lifeLight;
+#endif
 #ifdef LIT_BY_VERTEX
 in vec2 above;
 in vec3 onColor;
@@ -360,7 +378,6 @@ out vec4 result;
 vec3 Linear(vec3 srgb) {
     return srgb * (srgb * (srgb * 0.305306011 + 0.682171111) + 0.012522878);
 }
-
 
 // Premultiplied; the noise of half a step hides the bands of a smooth gradient.
 vec4 Output(vec3 linear, float alpha) {
@@ -451,6 +468,9 @@ void main() {
     float shadow = dot(n, -sunDirection.xyz) > 0.0 ? SunShadow(worldPosition, n) : 1.0;
     Lighting lighting = LightAt(worldPosition, n, shadow);
     vec3 light = lighting.onColor;
+#if defined(LIT_BY_LIFE)
+    light += lifeLight;
+#endif
 #if CAUSTIC_LAYERS > 0
     if (cameraRight.w > 0.0 && n.y > 0.0)
         light += lighting.caustic * Caustics(lighting.above);

@@ -705,6 +705,20 @@ void DressRuins(Scenery& scenery, const SandField& field) {
                      .broken = i % 2 == 1});
 }
 
+/// The deep's carpets of glowing life on the floor: x and z, and z > 0 for the warmer kind. Most lie along the lane
+/// that the sharks pass over, the rest round the camera. The floor is lit by them, so it knows them before it is made.
+const Vec3 DEEP_CARPETS[] = {{-5, 9, 1}, {4, 13, 0},   {-2, 19, 0}, {6, 24, 1},   {-7, 28, 0}, {2, 33, 0}, {-4, 38, 1},
+                             {7, 40, 0}, {-12, -6, 0}, {10, -9, 1}, {-3, -13, 0}, {14, 4, 0},  {-15, 8, 1}};
+const GlowOptions DEEP_GLOW{};
+const GlowOptions DEEP_WARM_GLOW{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
+
+std::vector<LifeLight> DeepCarpetLights() {
+    std::vector<LifeLight> lights;
+    for (const Vec3 carpet : DEEP_CARPETS)
+        lights.push_back({{carpet.x, 0, carpet.y}, 5, (carpet.z > 0 ? DEEP_WARM_GLOW : DEEP_GLOW).color * 1.6f});
+    return lights;
+}
+
 /// Levels of glowing life of a kind, `warm` or not. From so far off that only a dot is left of each head, a piece looks
 /// the same whatever its seed: all of the kind share that level, to be drawn together.
 std::vector<MeshRenderer::Lod> GlowLods(std::string_view kind, bool warm, const GlowOptions& look,
@@ -725,30 +739,39 @@ std::vector<MeshRenderer::Lod> GlowLods(std::string_view kind, bool warm, const 
 // The deep: dim violet water among rock spires, lit by glowing life.
 void DressDeep(Scenery& scenery, const SandField& field) {
     Scatter scatter(51);
-    const SpireOptions spire{.rings = 28, .sides = 18, .color = {0.24f, 0.3f, 0.46f}, .topColor = {0.4f, 0.45f, 0.62f}};
-    const GlowOptions glow{};
-    const GlowOptions warm{.color = {1.0f, 0.45f, 0.7f}, .otherColor = {0.4f, 0.8f, 1.0f}};
+    // Dark stone, so that the spires stand as silhouettes against the violet water, lit where life clings to them.
+    const SpireOptions spire{
+        .rings = 28, .sides = 18, .color = {0.15f, 0.16f, 0.24f}, .topColor = {0.26f, 0.27f, 0.38f}};
+    const GlowOptions& glow = DEEP_GLOW;
+    const GlowOptions& warm = DEEP_WARM_GLOW;
     // Spires close on both sides of the lane, far enough apart for a grown giant to turn between them, then a forest
     // of them all around.
     const Vec3 close[] = {{-11, 12, 34}, {16, 16, 40}, {-25, 36, 46}, {26, 40, 30}, {-4, -14, 30}, {9, -22, 42}};
     std::uint32_t seed = 1;
-    // Glowing life clings to the spires' ledges, wherever a face looks up.
-    // The spire's finest mesh is built again for its ledges: a drawn mesh keeps no vertices.
-    const auto encrust = [&](const Object& pinnacle, const SpireOptions& shape, int count) {
+    // Glowing life clings to the spires' ledges, wherever a face looks up, and lights the rock round it. The ledges
+    // are found on the spire's finest mesh, built first without the light.
+    const auto encrusted = [&](Vec2 at, SpireOptions shape, int count) {
         const std::vector<MeshBuilder::Vertex> vertices = Spire(shape).vertices;
-        for (int i = 0, tries = 0; i < count && tries < 400; ++tries) {
+        std::vector<std::pair<Vec3, bool>> ledges;
+        for (int tries = 0; static_cast<int>(ledges.size()) < count && tries < 400; ++tries) {
             const auto& vertex =
                 vertices[static_cast<std::size_t>(scatter.Range(0, static_cast<float>(vertices.size()) - 1))];
             if (vertex.normal.y < 0.45f || vertex.position.y < 1.5f)
                 continue;
-            GlowOptions look = i % 3 == 0 ? warm : glow;
+            const bool warmer = ledges.size() % 3 == 0;
+            ledges.emplace_back(vertex.position, warmer);
+            shape.lights.push_back({vertex.position, 4, (warmer ? warm.color : glow.color) * 1.2f});
+        }
+        const Object& pinnacle = scenery.Pinnacle(field, at, shape, scatter.Range(0, 360));
+        for (std::size_t i = 0; i < ledges.size(); ++i) {
+            GlowOptions look = ledges[i].second ? warm : glow;
             look.seed = 20 + static_cast<std::uint32_t>(i % 4);
             look.count = 8;
             look.radius = 0.5f;
-            scenery.Place("ledge life", GlowLods("ledge life", i % 3 == 0, look, {{1, 0.2f}, {0, 0.03f}, {-1, 0.004f}}),
-                          scenery.Materials().glow, pinnacle.Transform().ToWorld(vertex.position),
+            scenery.Place("ledge life",
+                          GlowLods("ledge life", ledges[i].second, look, {{1, 0.2f}, {0, 0.03f}, {-1, 0.004f}}),
+                          scenery.Materials().glow, pinnacle.Transform().ToWorld(ledges[i].first),
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1.6f, 3)));
-            ++i;
         }
     };
     for (const Vec3 c : close) {
@@ -756,7 +779,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 7;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 22);
+        encrusted({c.x, c.y}, look, 22);
     }
     // Beyond the giants, spires in view on both sides of the lane.
     const Vec3 ahead[] = {{-9, 68, 44}, {12, 70, 52}, {-22, 74, 38}, {3, 86, 58}, {-23, 52, 26}, {25, 50, 30}};
@@ -765,7 +788,7 @@ void DressDeep(Scenery& scenery, const SandField& field) {
         look.seed = seed++;
         look.height = c.z;
         look.baseRadius = c.z / 6.5f;
-        encrust(scenery.Pinnacle(field, {c.x, c.y}, look, scatter.Range(0, 360)), look, 14);
+        encrusted({c.x, c.y}, look, 14);
     }
     for (int i = 0; i < 14; ++i) {
         SpireOptions look = spire;
@@ -789,16 +812,17 @@ void DressDeep(Scenery& scenery, const SandField& field) {
                           Yaw(scatter.Range(0, 360)), Vec3(scatter.Range(1, 1.8f)));
         }
     }
-    // Glowing carpets in the lane's edges, which the sharks pass over.
-    for (int i = 0; i < 8; ++i) {
-        const Vec2 at{scatter.Range(-8, 8), scatter.Range(6, 40)};
-        GlowOptions look = i % 3 == 0 ? warm : glow;
+    // Glowing carpets, which light the floor round them.
+    for (std::size_t i = 0; i < std::size(DEEP_CARPETS); ++i) {
+        const bool warmer = DEEP_CARPETS[i].z > 0;
+        GlowOptions look = warmer ? warm : glow;
         look.seed = 10 + static_cast<std::uint32_t>(i % 3);
         look.count = 24;
         look.radius = 1.5f;
         scenery.Place(fmt::format("carpet {}", i),
-                      GlowLods("carpet", i % 3 == 0, look, {{1, 0.25f}, {0, 0.04f}, {-1, 0.01f}}),
-                      scenery.Materials().glow, Scenery::OnFloor(field, at, 0.05f), Yaw(scatter.Range(0, 360)));
+                      GlowLods("carpet", warmer, look, {{1, 0.25f}, {0, 0.04f}, {-1, 0.01f}}), scenery.Materials().glow,
+                      Scenery::OnFloor(field, {DEEP_CARPETS[i].x, DEEP_CARPETS[i].y}, 0.05f),
+                      Yaw(scatter.Range(0, 360)));
     }
     // Jellies drifting at every height around the tank.
     const Vec3 jellyColors[] = {{0.5f, 0.35f, 1.0f}, {0.3f, 0.8f, 1.0f}, {1.0f, 0.4f, 0.75f}};
@@ -919,24 +943,29 @@ AreaPlan Plan(std::string_view name) {
                 .farBox = RUINS_FAR_BOX,
                 .dress = DressRuins};
     if (name == "4")
-        return {
-            .key = "deep",
-            .surfaceY = 46,
-            .water = WaterMaterial{.shallowColor = {0.15f, 0.12f, 0.4f},
-                                   .deepColor = {0.008f, 0.004f, 0.025f},
-                                   .absorption = {0.12f, 0.06f, 0.02f},
-                                   .fogDensity = 0.008f,
-                                   .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
-                                   .sunColor = {0.85f, 0.78f, 1.3f},
-                                   .ambientColor = {0.1f, 0.11f, 0.3f},
-                                   .caustics = 0.15f,
-                                   .lightShafts = 0.35f,
-                                   .lightDepth = 22},
-            .sand = {.seed = 5, .duneHeight = 0.7f, .color = {0.16f, 0.15f, 0.2f}, .troughColor = {0.11f, 0.1f, 0.15f}},
-            .materials = SceneryMaterials::Make(Vec3(1), {0.004f, 0.008f, 0.03f}),
-            .hidden = {Decoration::Deco3},
-            .farBox = DEEP_FAR_BOX,
-            .dress = DressDeep};
+        return {.key = "deep",
+                .surfaceY = 46,
+                // Little of the sun gets this far down: the floor is dark but where life lights it, and the spires
+                // stand dark against the violet above.
+                .water = WaterMaterial{.shallowColor = {0.17f, 0.12f, 0.42f},
+                                       .deepColor = {0.008f, 0.004f, 0.025f},
+                                       .absorption = {0.1f, 0.05f, 0.018f},
+                                       .fogDensity = 0.005f,
+                                       .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
+                                       .sunColor = {0.4f, 0.34f, 0.62f},
+                                       .ambientColor = {0.06f, 0.05f, 0.16f},
+                                       .caustics = 0.15f,
+                                       .lightShafts = 0.35f,
+                                       .lightDepth = 22},
+                .sand = {.seed = 5,
+                         .duneHeight = 0.7f,
+                         .color = {0.16f, 0.15f, 0.2f},
+                         .troughColor = {0.11f, 0.1f, 0.15f},
+                         .lights = DeepCarpetLights()},
+                .materials = SceneryMaterials::Make(Vec3(1), {0.004f, 0.008f, 0.03f}),
+                .hidden = {Decoration::Deco3},
+                .farBox = DEEP_FAR_BOX,
+                .dress = DressDeep};
     if (name == "tutorial")
         return {.key = "open water",
                 .surfaceY = 30,

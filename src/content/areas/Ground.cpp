@@ -45,6 +45,15 @@ float DunePhase(const SandField& field, float x, float z) {
 
 } // namespace
 
+Vec3 LightOfLife(std::span<const LifeLight> lights, Vec3 at) {
+    Vec3 light(0);
+    for (const LifeLight& life : lights) {
+        const float near = std::max(0.0f, 1 - glm::length(at - life.at) / life.radius);
+        light += life.color * (near * near);
+    }
+    return light;
+}
+
 float SandField::Height(float x, float z, bool withRipples) const {
     const float dunes =
         duneHeight * (0.7f * DunePhase(*this, x, z) + 0.5f * Fractal(Vec3(x * 0.045f, 0.5f, z * 0.045f), seed, 3));
@@ -85,8 +94,11 @@ MeshBuilder SandChunk(const SandField& field, Vec2 corner, float size, int cells
                  0.05f * Noise(Vec3(x * 3.1f, 0.9f, z * 3.1f), field.seed + 6);
         // The far hills are older, darker silt.
         color *= 1 - 0.25f * SmoothStep(field.bowlRadius, field.farRadius, std::sqrt(x * x + z * z));
-        return MeshBuilder::Vertex{
-            .position = {x, h - drop, z}, .normal = normal, .uv = {x / 4, z / 4}, .color = {color, 1}};
+        return MeshBuilder::Vertex{.position = {x, h - drop, z},
+                                   .normal = normal,
+                                   .uv = {x / 4, z / 4},
+                                   .color = {color, 1},
+                                   .extra = {0, LightOfLife(field.lights, {x, h, z})}};
     };
 
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -270,6 +282,9 @@ MeshBuilder Spire(const SpireOptions& options) {
                              0.15f * Noise(Vec3(vertex.position.x, vertex.position.y * 0.1f, vertex.position.z) * 0.8f,
                                            options.seed + 8);
         vertex.color = Color(glm::mix(options.color, options.topColor, top01) * occlusion * streak, 1);
+        // Crevices keep some of it from the life on the ledges, as they keep the water's light.
+        const Vec3 life = LightOfLife(options.lights, vertex.position) * (0.4f + 0.6f * occlusion);
+        vertex.extra = {0, life};
     }
     return spire;
 }

@@ -3,8 +3,20 @@
 #include "content/areas/MeshBuilder.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Vantor {
+
+/// Glowing life as a light on what is near it: linear RGB at its middle, falling to nothing at `radius` metres.
+struct LifeLight {
+    Engine::Vec3 at;
+    float radius;
+    Engine::Vec3 color;
+};
+
+/// The light of all of `lights` at a point, for `extra.yzw` of a `Lit` vertex.
+Engine::Vec3 LightOfLife(std::span<const LifeLight> lights, Engine::Vec3 at);
 
 /// The sea floor of an area: a height field of dunes and ripples, in metres above y = 0.
 struct SandField {
@@ -31,6 +43,8 @@ struct SandField {
     /// their linear RGB, and about the share of the floor they cover (0 for none).
     Engine::Vec3 patchColor{0.5f};
     float patchCover = 0;
+    /// Glowing life that lights the floor, in world coordinates.
+    std::vector<LifeLight> lights;
 
     /// With the ripples when `withRipples`.
     float Height(float x, float z, bool withRipples = true) const;
@@ -68,6 +82,8 @@ struct SpireOptions {
     int sides = 14;
     Engine::Vec3 color{0.2f, 0.19f, 0.22f};
     Engine::Vec3 topColor{0.32f, 0.3f, 0.34f};
+    /// Glowing life on its ledges that lights the rock round it, in the spire's own coordinates.
+    std::vector<LifeLight> lights;
 };
 MeshBuilder Spire(const SpireOptions& options);
 

@@ -12,6 +12,7 @@ namespace Engine {
 struct Material {
     enum class Kind {
         /// Sand, rock, wood, stone: lit, fogged, with caustics on upward faces and the shadows of what casts one.
+        /// `extra.yzw` is the light that glowing life near the vertex casts on it (linear RGB), 0 for none.
         Lit,
         /// A swimming body. `extra.x` is the distance behind the snout in body lengths (0 to 1), `extra.y` how much
         /// the vertex follows the wave (0 on the head, 1 on fins and tail). Parameters: x the wave's phase in turns,

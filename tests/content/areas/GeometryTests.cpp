@@ -215,6 +215,40 @@ TEST(AreaGeometry, SandPatchesCoverAboutTheShareAskedFor) {
     }
 }
 
+TEST(AreaGeometry, GlowingLifeLightsOnlyWhatIsNearIt) {
+    // The floor and a spire each carry the light in `extra.yzw`: its colour, brightest at the middle and none beyond
+    // its radius.
+    const LifeLight life{{10, 0, 10}, 4, {0, 1, 0.5f}};
+    const SandField sand{.seed = 2, .duneHeight = 0, .rippleHeight = 0, .lights = {life}};
+    const MeshBuilder floor = SandChunk(sand, {0, 0}, 20, 20);
+    const MeshBuilder spire = Spire({.height = 12, .baseRadius = 2, .lights = {{{0, 6, 0}, 4, {0, 1, 0.5f}}}});
+    for (const auto& [mesh, middle] : {std::pair{&floor, life.at}, {&spire, Vec3(0, 6, 0)}}) {
+        int lit = 0;
+        for (const MeshBuilder::Vertex& vertex : mesh->vertices) {
+            const Vec3 light{vertex.extra.y, vertex.extra.z, vertex.extra.w};
+            const float distance = glm::length(vertex.position - middle);
+            if (distance >= life.radius) {
+                EXPECT_EQ(light, Vec3(0)) << distance << " m off";
+                continue;
+            }
+            lit += light.g > 0;
+            if (distance < life.radius / 2) {
+                EXPECT_GT(light.g, 0.05f) << distance << " m off";
+            }
+            EXPECT_EQ(vertex.extra.x, 0);
+            EXPECT_NEAR(light.b, light.g * 0.5f, 1e-5f);
+            EXPECT_LE(light.g, 1.0f);
+        }
+        EXPECT_GT(lit, 4);
+    }
+    // Under the middle of the floor's light, all of it.
+    for (const MeshBuilder::Vertex& vertex : floor.vertices) {
+        if (glm::length(vertex.position - life.at) < 0.01f) {
+            EXPECT_NEAR(vertex.extra.z, 1, 0.01f);
+        }
+    }
+}
+
 TEST(AreaGeometry, FloorPiecesCoverTheFloorOnceAndJoinOnlyFarChunks) {
     constexpr float RADIUS = 150;
     const std::vector<FloorPiece> pieces = FloorPieces(RADIUS);
