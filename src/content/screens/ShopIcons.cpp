@@ -49,7 +49,7 @@ constexpr float DISTANCE = 6;
 constexpr float FILL = 0.97f;
 /// The least difference, of 255, between a shot with the shark and one without that counts as the shark.
 constexpr int EDGE_THRESHOLD = 4;
-/// Frames between two icons that Home draws ahead, so that drawing them never stacks up in one stretch.
+/// Frames between two icons drawn ahead of being asked for, so that drawing them never stacks up in one stretch.
 constexpr int FRAMES_BETWEEN_ICONS_AHEAD = 6;
 /// Unscaled seconds that Home must have been at rest before it starts on the models.
 constexpr float REST_BEFORE_WARM_UP = 1.5f;
@@ -208,8 +208,9 @@ public:
 
     bool IsComplete() const { return _icons.size() == Sharks::SharkShapes().size(); }
 
-    /// Draws one icon whose model is made, asked for first; with `ahead`, any other too. A model that is asked for
-    /// and not yet under way is started. Whether it drew one.
+    /// Draws one icon of those asked for whose model is made, starting those models that are not yet under way; with
+    /// `ahead`, one of any other species if none of those is ready. Whether it drew: the first icon seen from a side
+    /// takes two frames, one for the clear water from there and one for the shark, so that no frame takes both.
     bool DrawNext(bool ahead) {
         // A host that draws nothing gets no icons.
         if (!Engine::Renderer::IsProvided())
@@ -229,6 +230,8 @@ public:
                 }
         if (!next)
             return false;
+        if (SeeWaterFirst(*next))
+            return true;
         _asked.erase(*next);
         if (_madeHere.contains(*next))
             _drawnModels.push_back(*next);
@@ -288,9 +291,9 @@ private:
         return shape == shapes.end() ? std::nullopt : std::optional(shape->type);
     }
 
-    Bitmap Draw(SharkType type) {
-        Engine::Object& studio = Engine::Stage::SceneRoot().AddChild("sharkIconStudio");
-        // Inactive, so that the screen never draws it: the captures draw it by hand.
+    /// The studio's camera, looking at the middle of the studio from the species' side. Inactive, so that the screen
+    /// never draws it: the captures draw it by hand.
+    Engine::Camera& AddCamera(Engine::Object& studio, SharkType type) const {
         Engine::Object& eye = studio.AddChild("camera");
         auto& camera = eye.Add<Engine::Camera>(
             Engine::Camera::Options{.fieldOfView = FIELD_OF_VIEW, .nearPlane = 0.1f, .farPlane = 50});
@@ -298,11 +301,26 @@ private:
         camera.SetWater(_water);
         camera.SetWaterSurfaceY(STUDIO.y + 1.5f);
         const Vec3 toCamera = ToCamera(type);
-        const Engine::Quat rotation = glm::quatLookAtLH(-toCamera, Vec3(0, 1, 0));
         eye.Transform().SetPosition(STUDIO + toCamera * DISTANCE);
-        eye.Transform().SetRotation(rotation);
+        eye.Transform().SetRotation(glm::quatLookAtLH(-toCamera, Vec3(0, 1, 0)));
+        return camera;
+    }
 
-        const Bitmap& water = WaterSeenFrom(camera, toCamera);
+    /// Captures the clear water from the species' side when nothing has yet, and answers whether it did.
+    bool SeeWaterFirst(SharkType type) {
+        if (_waterSeen.contains(WaterKey(type)))
+            return false;
+        Engine::Object& studio = Engine::Stage::SceneRoot().AddChild("sharkIconStudio");
+        _waterSeen.emplace(WaterKey(type), Seen(AddCamera(studio, type)));
+        studio.SetActive(false);
+        studio.Destroy();
+        return true;
+    }
+
+    /// Once the water from its side has been seen.
+    Bitmap Draw(SharkType type) {
+        Engine::Object& studio = Engine::Stage::SceneRoot().AddChild("sharkIconStudio");
+        Engine::Camera& camera = AddCamera(studio, type);
         // Built out of sight, where none of its hooks but creation run, and copied as a still model.
         Engine::Object& unseen = studio.AddChild("unseen");
         unseen.SetActive(false);
@@ -310,21 +328,17 @@ private:
             Engine::Template::Load(fmt::format("{}{}", ResourcePath::SHARK_ROOT, static_cast<int>(type)))
                 .Instantiate(unseen);
         Engine::Object& model = CopyModel(shark, studio);
-        Frame(model, rotation, STUDIO);
+        Frame(model, camera.Transform().Rotation(), STUDIO);
         const Bitmap withShark = Seen(camera);
         // Out of every later frame's drawing at once; the objects go at the end of this one.
         studio.SetActive(false);
         studio.Destroy();
-        return Cropped(CutOut(withShark, water));
+        return Cropped(CutOut(withShark, _waterSeen.at(WaterKey(type))));
     }
 
-    /// What the camera sees without a shark, for each direction and pipeline; the same for every species seen so.
-    const Bitmap& WaterSeenFrom(Engine::Camera& camera, Vec3 toCamera) {
-        const auto key = std::tuple(toCamera.y, Engine::RenderPipeline::Default().get());
-        auto found = _waterSeen.find(key);
-        if (found == _waterSeen.end())
-            found = _waterSeen.emplace(key, Seen(camera)).first;
-        return found->second;
+    /// The clear water is the same for every species seen from the same side through the same pipeline.
+    static std::tuple<float, const Engine::RenderPipelineAsset*> WaterKey(SharkType type) {
+        return {ToCamera(type).y, Engine::RenderPipeline::Default().get()};
     }
 
     const std::shared_ptr<const Engine::WaterMaterial> _water = StudioWater();
@@ -354,7 +368,13 @@ void SharkIconPainter::OnStart() {
 }
 
 void SharkIconPainter::OnUpdate() {
-    TheStudio().DrawNext(_options.drawsAhead);
+    Studio& studio = TheStudio();
+    if (studio.DrawNext(false) || !_options.drawsAhead)
+        return;
+    if (_framesToNextAhead > 0)
+        --_framesToNextAhead;
+    else if (studio.DrawNext(true))
+        _framesToNextAhead = FRAMES_BETWEEN_ICONS_AHEAD;
 }
 
 void SharkIconWarmUp::OnUpdate() {

@@ -13,7 +13,8 @@ std::shared_ptr<SharkIconAtlas> SharkIcons();
 
 /// Draws at most one icon a frame on the main thread, and only one whose model is made, so that no frame waits for a
 /// model's thread. With `drawsAhead` it starts on the models of every species still without an icon as it starts,
-/// and once those asked for are drawn it draws the others, so that a picture is there before anyone asks for it.
+/// and once those asked for are drawn it draws the others, a few frames apart, so that a picture is there before
+/// anyone asks for it.
 class SharkIconPainter final : public Engine::Component {
 public:
     struct Options {
@@ -27,6 +28,7 @@ private:
     void OnUpdate() override;
 
     Options _options;
+    int _framesToNextAhead = 0;
 };
 
 /// On Home: once it has been at rest a while, makes the model of each species in turn on a thread of its own and
