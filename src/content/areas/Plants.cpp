@@ -110,34 +110,43 @@ MeshBuilder CoralHead(const CoralOptions& options) {
                r * scatter.Range(0.45f, 0.65f), r * 0.075f, 2, pick(scatter.Range(0.8f, 1)), sides, leastDepth);
     }
 
-    // A small plate, tilted toward the light.
-    const int plates = 1;
-    for (int plate = 0; plate < plates; ++plate) {
-        const float size = r * scatter.Range(0.25f, 0.38f);
-        const float height = r * scatter.Range(0.25f, 0.6f);
-        const Vec2 profile[] = {{0.05f * size, 0},
-                                {0.06f * size, height * 0.85f},
-                                {0.6f * size, height * 0.95f},
+    // A vase of plate coral, flaring from a broad foot into a wide, lobed cup, tilted toward the light. It has no
+    // stalk, which from a few metres off would make a toadstool of it.
+    {
+        const float size = r * scatter.Range(0.3f, 0.42f);
+        const float height = r * scatter.Range(0.3f, 0.55f);
+        // The outside up to the lip and the inside down from it, each of its own vertices, so that the rim's fold
+        // stays sharp rather than being smoothed inside out.
+        const Vec2 outside[] = {{0.3f * size, 0},
+                                {0.34f * size, 0.35f * height},
+                                {0.52f * size, 0.68f * height},
+                                {0.8f * size, 0.9f * height},
                                 {size, height},
-                                {size * 1.02f, height + 0.04f * size},
-                                {0.5f * size, height + 0.07f * size},
-                                {0.01f * size, height + 0.09f * size}};
-        MeshBuilder disc = Lathe(profile,
-                                 options.detail >= 2   ? 14
-                                 : options.detail == 1 ? 8
-                                                       : 5,
-                                 pick(scatter.Range(0.75f, 0.95f)));
-        for (MeshBuilder::Vertex& vertex : disc.vertices) {
+                                {size * 1.02f, height + 0.04f * size}};
+        const Vec2 inside[] = {{size * 1.02f, height + 0.04f * size},
+                               {0.78f * size, 0.9f * height + 0.06f * size},
+                               {0.45f * size, 0.66f * height + 0.07f * size},
+                               {0.01f * size, 0.52f * height + 0.06f * size}};
+        const int around = options.detail >= 2 ? 14 : options.detail == 1 ? 8 : 5;
+        const Color color = pick(scatter.Range(0.75f, 0.95f));
+        MeshBuilder vase = Lathe(outside, around, color);
+        vase.Append(Lathe(inside, around, Color(Vec3(color) * 0.8f, 1)));
+        // Too few sides to show the lobes would only twist the rim.
+        const float lobes = std::round(scatter.Range(4, 6.99f));
+        const float lobeHeight = options.detail >= 1 ? 0.12f * size : 0.0f;
+        for (MeshBuilder::Vertex& vertex : vase.vertices) {
             const float angle = std::atan2(vertex.position.z, vertex.position.x);
             const float radial =
                 std::sqrt(vertex.position.x * vertex.position.x + vertex.position.z * vertex.position.z);
-            vertex.position.y += 0.08f * radial * std::sin(angle * 5 + static_cast<float>(plate));
-            vertex.color = Color(Vec3(vertex.color) * (0.7f + 0.3f * std::min(1.0f, radial / size)), 1);
+            // The rim rises and falls in lobes; the foot is darker.
+            const float rim = std::clamp(vertex.position.y / height, 0.0f, 1.0f);
+            vertex.position.y += lobeHeight * rim * rim * std::sin(angle * lobes);
+            vertex.color = Color(Vec3(vertex.color) * (0.65f + 0.35f * std::min(1.0f, radial / size)), 1);
         }
-        disc.SmoothNormals();
+        vase.SmoothNormals();
         const float at = TAU * scatter.Range(0, 1);
-        coral.Append(disc, Placement(Vec3(std::cos(at), 0, std::sin(at)) * (r * 0.55f),
-                                     AxisAngle({std::sin(at), 0, -std::cos(at)}, scatter.Range(5, 20))));
+        coral.Append(vase, Placement(Vec3(std::cos(at), 0, std::sin(at)) * (r * 0.55f),
+                                     AxisAngle({std::sin(at), 0, -std::cos(at)}, scatter.Range(8, 22))));
     }
     return coral;
 }
