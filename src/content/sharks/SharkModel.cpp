@@ -370,10 +370,11 @@ private:
             .chord = hammer.width,
             .span = hammer.length / 2 - _trunk.Width(root + hammer.width / 2),
             .angle = 90,
+            // Its root runs far back along the head, and its trailing edge sweeps into the head's sides.
             .sweep = 10,
-            .tip = 0.55f,
+            .tip = 0.4f,
             .lead = 0.1f,
-            .trail = 0.08f,
+            .trail = 0.14f,
             .thickness = hammer.thickness / hammer.width,
             .tipRound = 0.25f,
             .paired = true,
@@ -389,7 +390,7 @@ private:
         const float axis = _trunk.Axis(_shape.bodyStart);
         const float end = _shape.bodyStart + 0.07f;
         const auto halfWidth = [&saw](float s) {
-            return saw.width / 2 * (0.4f + 0.6f * std::min(s / saw.length, 1.0f)) *
+            return saw.width / 2 * (0.3f + 0.7f * std::min(s / saw.length, 1.0f)) *
                    std::sqrt(std::min(1.0f, s / 0.008f));
         };
         const auto halfThickness = [&saw](float s) {
@@ -414,13 +415,14 @@ private:
                       }});
 
         // Teeth along both edges, long and short in turn, and two barbels hanging halfway along.
-        const int teeth = detail.toothRows > 0 ? 18 : detail.eyeRings > 0 ? 7 : 0;
+        const int teeth = detail.toothRows > 0 ? 24 : detail.eyeRings > 0 ? 7 : 0;
         for (int k = 0; k < teeth; ++k) {
-            const float s = saw.length * (0.06f + 0.88f * static_cast<float>(k) / static_cast<float>(teeth));
-            const float height = (k % 2 ? 0.55f : 1.0f) * 0.018f;
+            const float s = saw.length * (0.05f + 0.9f * static_cast<float>(k) / static_cast<float>(teeth));
+            // Large and small in turn, larger toward the root.
+            const float height = (k % 2 ? 0.5f : 1.0f) * (0.016f + 0.01f * s / saw.length);
             for (const float side : {1.0f, -1.0f})
-                Sharks::AddTooth(body, Vec3(side * halfWidth(s) * 0.85f, axis, 0.5f - s), Vec3(side, 0, -0.4f),
-                                 Vec3(0, 0, 1), height, height * 0.35f, Linear(Engine::Rgb(0xe8dcc0)));
+                Sharks::AddTooth(body, Vec3(side * halfWidth(s) * 0.85f, axis, 0.5f - s), Vec3(side, 0, -0.45f),
+                                 Vec3(0, 0, 1), height, height * 0.45f, Linear(Engine::Rgb(0xe8dcc0)));
         }
         if (detail.eyeRings <= 0)
             return;
@@ -459,7 +461,7 @@ private:
         Vec3 look;
         if (_shape.hammer.length > 0) {
             const Fin tip(_trunk, _hammer, 1);
-            center = tip.Middle(0.975f, 0.45f);
+            center = tip.Middle(0.97f, 0.35f);
             look = glm::normalize(Vec3(1, 0.1f, 0.25f));
         } else {
             const float theta = Radians(eye.angle);

@@ -130,9 +130,9 @@ SharkShape Hammerhead() {
         .mouth =
             {.front = 0.085f, .joint = 0.135f, .jointDepth = 0.9f, .teeth = 12, .toothSize = 0.11f, .toothWidth = 0.6f},
         // At the hammer's tips.
-        .eye = {.radius = 0.0075f},
+        .eye = {.radius = 0.0065f},
         .gills = 0.17f,
-        .hammer = {.length = 0.25f, .width = 0.095f, .thickness = 0.016f},
+        .hammer = {.length = 0.25f, .width = 0.13f, .thickness = 0.02f},
         .skin = {.back = Rgb(0x6b6652),
                  .belly = Rgb(0xebe7dc),
                  .flank = Rgb(0x8f876e),
