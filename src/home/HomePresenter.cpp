@@ -5,6 +5,7 @@
 #include "data/RemoteConfig.h"
 #include "data/user/UserData.h"
 #include "engine/core/Format.h"
+#include "engine/core/MainThread.h"
 #include "engine/services/Application.h"
 #include "framework/core/ApplicationVersion.h"
 #include "framework/core/AudioManager.h"
@@ -29,6 +30,10 @@ HomePresenter::HomePresenter(const Wiring& wiring)
 
 void HomePresenter::OnStart() {
     UserData& data = UserData::Instance();
+    // Told on the next frame, over whatever the save's caller opens or closes meanwhile. A failure of an earlier scene
+    // is told too.
+    data.OnSaveFailed.Add({this, [this] { Engine::MainThread::Post({this, &HomePresenter::TellSaveFailure}); }});
+    Engine::MainThread::Post({this, &HomePresenter::TellSaveFailure});
     const UnixTime now = TimeProvider::UnixTimeNow();
     data.Login(now);
     if (!data.Tutorial().IsFinished()) {
@@ -49,6 +54,13 @@ void HomePresenter::OnStart() {
     RequestAppTrackingIfNeeded();
     if (LocalNotificationRegistrar* notifications = LocalNotificationRegistrar::Instance())
         notifications->InitializeIfNeeded();
+}
+
+void HomePresenter::TellSaveFailure() {
+    // The game plays on: what the player does now is kept until the game closes, and written by the next save that
+    // succeeds.
+    if (const std::optional<SaveFailure> failure = UserData::Instance().TakeSaveFailureToTell())
+        OpenMessageBoxOkWithKey("msg_save_failed_title", SaveFailureTextKey(*failure), {});
 }
 
 void HomePresenter::OnPause(bool paused) {

@@ -64,6 +64,8 @@ private:
     bool OpenLatestAppDialogIfNeeded();
     void OpenDeadUnitsDialog(int deadCount);
     bool OpenPointRewardIfNeeded();
+    /// Once a run: that the game cannot save, and why.
+    void TellSaveFailure();
 
     Engine::Routine AppTrackingRoutine();
 

@@ -58,6 +58,7 @@ protected:
 
     const fs::path save = DataFile("com.vantor.dat");
     const fs::path backup = DataFile("com.vantor.dat.bac");
+    const fs::path temporary = DataFile("com.vantor.dat.tmp");
     const fs::path bad = DataFile("com.vantor.dat.bad");
 };
 
@@ -138,6 +139,61 @@ TEST_F(Saving, AFailedSaveIsReportedAndTheNextIsNotSkipped) {
     EXPECT_THAT(ReadText(DataFile("crash.log")), MatchesRegex(".*ex=.*Disk full.*user_data save error\n"));
     EXPECT_TRUE(SaveWith(1));
     EXPECT_EQ(Restart(), 1);
+}
+
+// Wherever the save cannot be written, the game plays on with what it has. The failure says why, to be told once a
+// run, and leaves the save as it was and no temporary file.
+TEST_F(Saving, AFailedSaveSaysWhyOnceARunAndLeavesNoTemporaryFile) {
+    struct Case {
+        std::string name;
+        std::optional<fs::path> folder;
+        FileFaults::Plan plan;
+        SaveFailure failure;
+    };
+    const Case cases[] = {
+        {"a folder in the temporary file's place", temporary, {}, SaveFailure::FolderInTheWay},
+        {"a folder in the backup's place", backup / "photos", {}, SaveFailure::FolderInTheWay},
+        {"a read-only folder", {}, {.isReadOnly = true}, SaveFailure::NoPermission},
+        {"a disk that is full", {}, {.call = 0, .errorNumber = ENOSPC, .lasts = true}, SaveFailure::DiskFull},
+        {"a disk that fills up after the write",
+         {},
+         {.call = 1, .errorNumber = EDQUOT, .lasts = true},
+         SaveFailure::DiskFull},
+        {"a device that fails to rename", {}, {.call = 2, .errorNumber = EIO, .lasts = true}, SaveFailure::Unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay(FileWith(2), {});
+        Restart();
+        if (c.folder)
+            fs::create_directories(*c.folder);
+        int raised = 0;
+        UserData::Instance().OnSaveFailed.Add({Engine::Owner::None(), [&] { ++raised; }});
+        {
+            const FileFaults faults(c.plan);
+            EXPECT_FALSE(SaveWith(3));
+            EXPECT_FALSE(fs::is_regular_file(temporary));
+            EXPECT_EQ(UserData::Instance().TakeSaveFailureToTell(), c.failure);
+            EXPECT_FALSE(SaveWith(4));
+        }
+        EXPECT_EQ(raised, 2);
+        EXPECT_EQ(UserData::Instance().TakeSaveFailureToTell(), std::nullopt) << "told already";
+        EXPECT_FALSE(fs::is_regular_file(temporary));
+        EXPECT_EQ(PointsIn(save), 2);
+        if (c.folder)
+            fs::remove_all(*c.folder);
+    }
+}
+
+// A failure that the next save mends is not told.
+TEST_F(Saving, AFailureMendedByTheNextSaveIsNotTold) {
+    SaveWith(1);
+    {
+        const FileFaults faults({.call = 0, .errorNumber = ENOSPC});
+        EXPECT_FALSE(SaveWith(2));
+    }
+    EXPECT_TRUE(SaveWith(3));
+    EXPECT_EQ(UserData::Instance().TakeSaveFailureToTell(), std::nullopt);
 }
 
 TEST_F(Saving, ADamagedSaveIsReportedAndSetAsideAndTheBackupLoads) {

@@ -60,6 +60,8 @@ tap buyButton
 until MessageBoxOkCancel
 tap okButton
 watch-ad
+until MessageBoxOk
+tap okButton
 until FeedShopDialog
 tap closeButton
 until Home

@@ -71,13 +71,19 @@ bool SaveFiles::Read(const path& savePath, const Decoder& decode, const ErrorHan
 
 void SaveFiles::Write(const path& savePath, ByteSpan content) {
     const path temporaryPath = savePath.string().append(FileUtility::TEMP_FILE_EXTENSION);
-    File::Write(temporaryPath, content);
+    try {
+        File::Write(temporaryPath, content);
 
-    SetAsideIfUnread(savePath, _isSaveUnread);
-    SetAsideIfUnread(BackupPath(savePath), _isBackupUnread);
-    if (File::Exists(savePath))
-        File::Rename(savePath, BackupPath(savePath));
-    File::Rename(temporaryPath, savePath);
+        SetAsideIfUnread(savePath, _isSaveUnread);
+        SetAsideIfUnread(BackupPath(savePath), _isBackupUnread);
+        if (File::Exists(savePath))
+            File::Rename(savePath, BackupPath(savePath));
+        File::Rename(temporaryPath, savePath);
+    } catch (const FileError&) {
+        // Nothing reads the temporary file, and it takes room that a full disk lacks. A folder there stays.
+        FileUtility::DeleteFile(temporaryPath);
+        throw;
+    }
 }
 
 } // namespace Vantor

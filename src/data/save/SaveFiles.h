@@ -23,7 +23,7 @@ public:
     /// Offers the save to `decode`, and failing that the backup. False when neither was taken.
     bool Read(const std::filesystem::path& savePath, const Decoder& decode, const ErrorHandler& onError);
 
-    /// The save that was there becomes the backup. Throws on failure.
+    /// The save that was there becomes the backup. Throws on failure, and leaves no temporary file.
     void Write(const std::filesystem::path& savePath, Engine::ByteSpan content);
 
 private:

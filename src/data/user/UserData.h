@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/SaveFailure.h"
 #include "data/save/SaveFiles.h"
 #include "data/user/UserAreaData.h"
 #include "data/user/UserCurrencyData.h"
@@ -7,6 +8,7 @@
 #include "data/user/UserSettingData.h"
 #include "data/user/UserTutorialData.h"
 #include "data/user/UserVideoRewardData.h"
+#include "engine/core/Signal.h"
 #include "engine/io/Digest.h"
 
 namespace Vantor {
@@ -36,9 +38,14 @@ public:
     static void Restore();
     /// At start-up: stamps the running version, and raises a `Low` quality that was set before there were stamps.
     void CheckVersion();
-    /// False after a failure, which is reported and loses nothing. Nothing is written before the tutorial is finished,
-    /// nor, unless forced, when nothing has changed since the last write.
+    /// False after a failure, which is reported, raises `OnSaveFailed` and loses nothing. Nothing is written before the
+    /// tutorial is finished, nor, unless forced, when nothing has changed since the last write.
     bool Save(bool forceSaveToDisk);
+    /// Raised after each save that failed.
+    Engine::Signal<> OnSaveFailed;
+    /// Why the last save failed, the first time that it is asked in the life of this instance; none after that, and
+    /// none once a save has succeeded again. The player is told once a run, not at every save.
+    std::optional<SaveFailure> TakeSaveFailureToTell();
 
     /// Throws when the device names no writable folder.
     static std::filesystem::path SavePath();
@@ -76,6 +83,8 @@ private:
     /// Brings a save that was read within what the game can play: points within their limits, and a current area.
     void MakePlayable();
     bool NeedSave(Engine::ByteSpan json, Engine::Md5Digest& jsonHash) const;
+    /// Keeps why a save failed, and says so. False.
+    bool Fail(SaveFailure failure);
 
     bool HasArea(int areaIndex) const { return areaIndex >= 0 && areaIndex < AreaCount(); }
     void AppendArea(int fishSupply);
@@ -85,6 +94,9 @@ private:
     SaveFiles _files;
     /// Of the JSON that this process knows to be in the save.
     std::optional<Engine::Md5Digest> _serializeHash;
+    /// Of the last save, when it failed.
+    std::optional<SaveFailure> _saveFailure;
+    bool _isSaveFailureTold = false;
 
     std::string _appVersion;
     UserTutorialData _tutorial;

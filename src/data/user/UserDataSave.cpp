@@ -97,15 +97,29 @@ bool UserData::Save(bool forceSaveToDisk) {
 
         const std::optional<Bytes> container = Container::Pack(AsBytes(json));
         if (!container)
-            return false;
+            return Fail(SaveFailure::Unknown);
         _serializeHash.reset(); // A write that fails may leave either state in the save.
         _files.Write(savePath, *container);
         _serializeHash = jsonHash;
+        _saveFailure.reset();
         return true;
     } catch (const std::exception& error) {
         Report(error, "user_data save error");
-        return false;
+        return Fail(SaveFailureOf(error));
     }
+}
+
+bool UserData::Fail(SaveFailure failure) {
+    _saveFailure = failure;
+    OnSaveFailed.Raise();
+    return false;
+}
+
+std::optional<SaveFailure> UserData::TakeSaveFailureToTell() {
+    if (_isSaveFailureTold || !_saveFailure)
+        return std::nullopt;
+    _isSaveFailureTold = true;
+    return _saveFailure;
 }
 
 bool UserData::NeedSave(ByteSpan json, Md5Digest& jsonHash) const {

@@ -76,7 +76,8 @@ private:
 } // namespace
 
 FileError::FileError(std::string_view action, const path& file, int errorNumber)
-    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, file.string(), Describe(errorNumber))) {}
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, file.string(), Describe(errorNumber))),
+      _errorNumber(errorNumber) {}
 
 bool File::Exists(const path& file) {
     struct stat status {};

@@ -12,6 +12,12 @@ namespace Engine {
 class FileError : public std::runtime_error {
 public:
     FileError(std::string_view action, const std::filesystem::path& path, int errorNumber);
+
+    /// The system's `errno` for the failure.
+    int ErrorNumber() const { return _errorNumber; }
+
+private:
+    int _errorNumber;
 };
 
 } // namespace Engine

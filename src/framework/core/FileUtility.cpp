@@ -28,11 +28,14 @@ FileSaveResult Attempt(Operation operation) {
 } // namespace
 
 FileSaveResult WriteAllBytes(const std::filesystem::path& path, Engine::ByteSpan dataToWrite) {
-    return Attempt([&] {
-        const std::filesystem::path temporaryPath = path.string().append(TEMP_FILE_EXTENSION);
+    const std::filesystem::path temporaryPath = path.string().append(TEMP_FILE_EXTENSION);
+    const FileSaveResult result = Attempt([&] {
         Engine::File::Write(temporaryPath, dataToWrite, BUFFER_SIZE);
         Engine::File::Rename(temporaryPath, path);
     });
+    if (result != FileSaveResult::Success)
+        DeleteFile(temporaryPath); // It takes room that a full disk lacks.
+    return result;
 }
 
 FileSaveResult WriteAllTexts(const std::filesystem::path& path, std::string_view text) {

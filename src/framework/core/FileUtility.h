@@ -18,7 +18,7 @@ inline constexpr std::string_view TEMP_FILE_EXTENSION = ".tmp";
 inline constexpr std::string_view ERROR_MESSAGE_DISK_FULL = "Disk full";
 inline constexpr std::string_view ERROR_MESSAGE_SHARE_VIOLATION = "Sharing violation";
 
-/// Whatever happens, `path` holds its old content or all of the new. A failure may leave the temporary file behind.
+/// Whatever happens, `path` holds its old content or all of the new, and no temporary file is left.
 FileSaveResult WriteAllBytes(const std::filesystem::path& path, Engine::ByteSpan dataToWrite);
 FileSaveResult WriteAllTexts(const std::filesystem::path& path, std::string_view text);
 

@@ -34,6 +34,7 @@ TEST_F(Files, NoFailureOfAWriteLosesTheFile) {
             const FileFaults faults({.call = call, .errorNumber = errorNumber});
             EXPECT_EQ(WriteAllTexts(file, "new"), result) << "call " << call;
             EXPECT_EQ(ReadText(file), contentAfterFailureOf[call]) << "call " << call;
+            EXPECT_FALSE(exists(folder.Path() / "file.tmp")) << "call " << call;
         }
     }
     EXPECT_EQ(WriteAllTexts(folder.Path() / "missing/file", "new"), FileSaveResult::Unknown);
