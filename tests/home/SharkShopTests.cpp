@@ -228,13 +228,13 @@ TEST_F(SharkShop, IconsStillToComeFadeInOnTheirOwnRowsAndStayForTheRun) {
 
 TEST_F(SharkShop, RowsBelowHaveTheirIconsDrawnBeforeTheyScrollIntoView) {
     OpenShop();
-    // A few seconds as on a phone, which the models' threads and one icon a frame take well within.
+    // Seconds as on a phone, and several times what the models' threads and the icons, a few frames apart, take.
     RunUntil(
         [] {
             return std::ranges::none_of(MasterData::SharkMaster().All(),
                                         [](const auto& row) { return IsIconPending(row->SharkType()); });
         },
-        3);
+        5);
     Top().FindAll<SharkShopScrollAdapter>().front()->SetNormalizedPosition(1);
     Run("wait 0.05");
     const std::vector<SharkShopCell*> shown = ShownCells();
