@@ -201,14 +201,15 @@ protected:
     std::ostringstream output;
 };
 
-TEST_F(Swimming, SharksGlideInTheLagoonForTenMinutes) {
-    constexpr double MINUTES = 10;
+TEST_F(Swimming, SharksGlideInTheLagoonForTwentyMinutes) {
+    constexpr double MINUTES = 20;
     constexpr std::uint32_t SEED = 1;
     const auto player = Start(SEED);
-    // As many as the lagoon shows: two newborns, and grown ones of the first four species, whose wider mouths catch a
-    // fish within a few minutes however the school happens to move, where newborns alone may go twenty without one.
-    // More would be kept but not shown, and the grown ones, added last, would be the ones left out. The grown giants,
-    // which the boxes hold less easily, are left to the long run.
+    // As many as the lagoon shows: two newborns, and grown ones of the first four species, whose wider mouths catch
+    // fish where newborns alone may go twenty minutes without one. Even so the six meet the school by chance: over
+    // thirty seeds, about one in five ate nothing in ten minutes, and one in thirty in twenty. More would be kept but
+    // not shown, and the grown ones, added last, would be the ones left out. The grown giants, which the boxes hold
+    // less easily, are left to the long run.
     const SwimReport report = Swim(*player, 0, 2, 4, 0, MINUTES);
     Print(0, SEED, MINUTES, report);
     ExpectGliding(report);
