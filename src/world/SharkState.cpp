@@ -144,13 +144,7 @@ void SharkStateWander::Move(float deltaTime) {
         const float climb = std::tan(glm::radians(CRUISE_PITCH_DEGREES)) * horizontal;
         const Vec3 heading = glm::normalize(Vec3(across.x, glm::clamp(toTarget.y, -climb, climb), across.y));
         const Quat wanted = glm::quatLookAtLH(heading, WORLD_UP);
-        // The damping eases the turn in; a long body at speed bends no tighter than its turning circle.
-        const float left = 2 * std::acos(std::min(std::abs(glm::dot(rotation, wanted)), 1.0f));
-        float share = glm::clamp(view.RotationDamping() * deltaTime, 0.0f, 1.0f);
-        const float widest = view.CruiseSpeed() / (TURN_RADIUS_LENGTHS * length) * deltaTime;
-        if (share * left > widest)
-            share = widest / left;
-        rotation = glm::slerp(rotation, wanted, share);
+        rotation = glm::slerp(rotation, wanted, glm::clamp(view.RotationDamping() * deltaTime, 0.0f, 1.0f));
     }
     rotation = LimitPitch(rotation, MAX_PITCH_DEGREES);
     view.Rigidbody().SetRotation(rotation);

@@ -34,9 +34,8 @@ private:
 };
 
 /// Free swimming: toward a random point of the shark's box, two body lengths off or on the box's far side, climbing and
-/// diving gently, turning smoothly but no tighter than its body allows and never pitching more than 50 degrees, idle
-/// while something not smaller than the shark is ahead (other sharks only for a while), and pushed down when its top
-/// breaks the surface.
+/// diving gently, turning smoothly and never pitching more than 50 degrees, idle while something not smaller than the
+/// shark is ahead (other sharks only for a while), and pushed down when its top breaks the surface.
 class SharkStateWander final : public SharkState {
 public:
     using SharkState::SharkState;
@@ -70,8 +69,6 @@ public:
     /// on round its box rather than turning back across it, within a body length of one spot, whenever sharks hold it
     /// up and it takes a new target.
     static constexpr float AHEAD_SHARE = 0.6f;
-    /// The tightest turn at the shark's speed, as a radius in body lengths.
-    static constexpr float TURN_RADIUS_LENGTHS = 0.5f;
     /// Metres per second, taken from the vertical speed on each step that the shark's top is above the surface.
     static constexpr float SURFACE_PUSH = 9.8f;
     /// Seconds that other sharks may hold a shark idle within a body length of where they first stopped it; then it

@@ -135,7 +135,7 @@ TEST_F(Sharks, ClimbAtACruisingSlopeAndNeverPitchMoreThanFiftyDegrees) {
     EXPECT_NEAR(std::asin(shark.Transform().Forward().y), glm::radians(SharkStateWander::MAX_PITCH_DEGREES), 1e-3f);
 }
 
-TEST_F(Sharks, TurnNoTighterThanTheirBodyAllows) {
+TEST_F(Sharks, TurnTheirDampingsShareOfTheWayOnEachStepWhateverTheirSize) {
     constexpr std::int64_t A_YEAR = 365 * 86'400;
     for (const std::int64_t age : {std::int64_t{0}, A_YEAR}) {
         SharkView& shark = AddShark(SharkType::BlueShark, age);
@@ -143,13 +143,10 @@ TEST_F(Sharks, TurnNoTighterThanTheirBodyAllows) {
         // Nearly straight behind, a little to the right.
         Wander(shark).SetDestination(SWIM_PLACE + Vec3(0.3f, 0, -5));
         PhysicsStep(shark);
-        const float turned = glm::angle(shark.Transform().Rotation());
         const float behind = std::acos(glm::dot(Vec3(0, 0, 1), glm::normalize(Vec3(0.3f, 0, -5))));
-        const float eased = shark.RotationDamping() * Engine::Time::FIXED_DELTA * behind;
-        const float circle = shark.CruiseSpeed() / (SharkStateWander::TURN_RADIUS_LENGTHS * shark.ApproximateLength()) *
-                             Engine::Time::FIXED_DELTA;
-        EXPECT_NEAR(turned, std::min(eased, circle), 1e-4f) << age;
-        EXPECT_EQ(age == 0, eased < circle) << "a newborn turns as its damping eases it, a grown one on its circle";
+        EXPECT_NEAR(glm::angle(shark.Transform().Rotation()),
+                    shark.RotationDamping() * Engine::Time::FIXED_DELTA * behind, 1e-4f)
+            << age;
         shark.Object().Destroy();
     }
 }
