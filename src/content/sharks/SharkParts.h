@@ -115,7 +115,7 @@ void AddTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t
 std::vector<float> Steps(float from, float to, int count, float bunching = 1);
 
 /// The points round a tooth's outline; the tip is the middle one.
-inline constexpr std::uint32_t TOOTH_OUTLINE = 11;
+inline constexpr std::uint32_t TOOTH_OUTLINE = 9;
 /// A flat, pointed blade of a tooth with notched edges, standing on `base`, its tip `height` along `up`; `along` runs
 /// across its width. Its vertices are, for each of its two faces, a point in the middle of the face and then the
 /// outline from one corner of the base over the tip to the other.
