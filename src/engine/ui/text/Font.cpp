@@ -5,8 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_ADVANCES_H
-#include <stb_truetype.h>
+#include <hb.h>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <stdexcept>
 
@@ -24,6 +24,18 @@ namespace {
 constexpr std::uint32_t MISSING_GLYPH = 0;
 
 std::uint32_t fontsMade = 0;
+
+template <auto DESTROY>
+struct Destroyer {
+    template <typename T>
+    void operator()(T* object) const {
+        DESTROY(object);
+    }
+};
+using ShapingBlob = std::unique_ptr<hb_blob_t, Destroyer<hb_blob_destroy>>;
+using ShapingFace = std::unique_ptr<hb_face_t, Destroyer<hb_face_destroy>>;
+using ShapingFont = std::unique_ptr<hb_font_t, Destroyer<hb_font_destroy>>;
+using ShapingBuffer = std::unique_ptr<hb_buffer_t, Destroyer<hb_buffer_destroy>>;
 
 /// A file mapped into memory to be read: only the parts that are read take memory, and the system can take them back
 /// since they are the file's. A font of thousands of characters is read a few glyphs at a time.
@@ -60,21 +72,31 @@ struct Font::Face {
     Face(ByteSpan content, std::shared_ptr<const void> keeper) : file(std::move(keeper)) {
         if (FT_Init_FreeType(&library) != 0)
             throw std::runtime_error("Cannot start FreeType");
-        if (FT_New_Memory_Face(library, content.data(), static_cast<FT_Long>(content.size()), 0, &outlines) != 0 ||
-            !stbtt_InitFont(&kerning, content.data(), 0)) {
+        if (FT_New_Memory_Face(library, content.data(), static_cast<FT_Long>(content.size()), 0, &outlines) != 0) {
             FT_Done_FreeType(library);
             throw std::runtime_error("Cannot read a font");
         }
+        const ShapingBlob blob(hb_blob_create(reinterpret_cast<const char*>(content.data()),
+                                              static_cast<unsigned>(content.size()), HB_MEMORY_MODE_READONLY, nullptr,
+                                              nullptr));
+        const ShapingFace face(hb_face_create(blob.get(), 0));
+        // Left at the font's own scale, the shaper measures in font units.
+        shaper.reset(hb_font_create(face.get()));
+        unitsPerEm = static_cast<float>(hb_face_get_upem(face.get()));
     }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
     ~Face() { FT_Done_FreeType(library); }
 
-    float InEms(long units) const { return static_cast<float>(units) / static_cast<float>(outlines->units_per_EM); }
+    float InEms(hb_position_t units) const { return static_cast<float>(units) / unitsPerEm; }
 
     std::shared_ptr<const void> file;
     FT_Library library = nullptr;
+    /// For the glyphs' pictures.
     FT_Face outlines = nullptr;
-    /// FreeType reads only the old kerning table, which recent fonts no longer have.
-    stbtt_fontinfo kerning{};
+    /// For the glyphs' places, from the same file: both number the glyphs as the file does.
+    ShapingFont shaper;
+    float unitsPerEm = 1;
 };
 
 std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
@@ -115,6 +137,15 @@ Glyph Font::FindExactly(char32_t codePoint) const {
     return {font, FT_Get_Char_Index(font->_face->outlines, codePoint)};
 }
 
+const Font* Font::FontHavingAll(std::u32string_view characters) const {
+    if (std::ranges::all_of(characters, [this](char32_t c) { return HasCharacter(c); }))
+        return this;
+    for (const auto& fallback : _fallbacks)
+        if (const Font* font = fallback->FontHavingAll(characters))
+            return font;
+    return nullptr;
+}
+
 const Font* Font::FontHaving(char32_t codePoint) const {
     if (HasCharacter(codePoint))
         return this;
@@ -131,15 +162,33 @@ int Font::Revision() const {
     return revision;
 }
 
-float Font::Advance(std::uint32_t glyphIndex) const {
-    FT_Fixed advance = 0;
-    FT_Get_Advance(_face->outlines, glyphIndex, FT_LOAD_NO_SCALE, &advance);
-    return _face->InEms(advance);
-}
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view characters, std::span<const std::uint32_t> clusters) const {
+    const ShapingBuffer buffer(hb_buffer_create());
+    hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        hb_buffer_add(buffer.get(), characters[i], clusters[i]);
+    // Right-to-left letters are laid out in the order they are stored, as the layout has no reordering.
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_buffer_guess_segment_properties(buffer.get());
+    // A glyph a letter lets a caret or a colour go between any two. The game's fonts draw their ligatures as they draw
+    // the letters anyway.
+    constexpr auto OFF = [](hb_tag_t tag) {
+        return hb_feature_t{tag, 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    };
+    static constexpr std::array LETTER_BY_LETTER{OFF(HB_TAG('l', 'i', 'g', 'a')), OFF(HB_TAG('c', 'l', 'i', 'g'))};
+    hb_shape(_face->shaper.get(), buffer.get(), LETTER_BY_LETTER.data(), LETTER_BY_LETTER.size());
 
-float Font::Kerning(std::uint32_t leftIndex, std::uint32_t rightIndex) const {
-    return _face->InEms(
-        stbtt_GetGlyphKernAdvance(&_face->kerning, static_cast<int>(leftIndex), static_cast<int>(rightIndex)));
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    std::vector<ShapedGlyph> glyphs(count);
+    for (unsigned i = 0; i < count; ++i)
+        glyphs[i] = {.index = infos[i].codepoint,
+                     .cluster = infos[i].cluster,
+                     .advance = _face->InEms(positions[i].x_advance),
+                     .offset = {_face->InEms(positions[i].x_offset), _face->InEms(positions[i].y_offset)}};
+    return glyphs;
 }
 
 GlyphPicture Font::Render(std::uint32_t glyphIndex, int pixelsPerEm) const {

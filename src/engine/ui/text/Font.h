@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +16,16 @@ class Font;
 struct Glyph {
     const Font* font = nullptr;
     std::uint32_t index = 0;
+};
+
+/// One glyph of a shaped run of characters. Lengths are in ems.
+struct ShapedGlyph {
+    std::uint32_t index = 0;
+    /// The number that the caller gave the character the glyph stands for, or the least of those it stands for.
+    std::uint32_t cluster = 0;
+    float advance = 0;
+    /// From the pen's place on the baseline, y up.
+    Vec2 offset{0};
 };
 
 /// One byte a pixel, rows from the top.
@@ -53,9 +65,14 @@ public:
     /// the next one; a replacement mark when none has.
     Glyph FindGlyph(char32_t codePoint) const;
 
-    float Advance(std::uint32_t glyphIndex) const;
-    /// What to add to the advance between two of this font's glyphs.
-    float Kerning(std::uint32_t leftIndex, std::uint32_t rightIndex) const;
+    /// The font, searched as `FindGlyph` searches, that has every one of `characters`; null when none has them all.
+    const Font* FontHavingAll(std::u32string_view characters) const;
+
+    /// Shapes `characters` with this font alone, left to right: kerning, marks placed on their letters and emoji
+    /// joined into one, but letters are not joined into ligatures. `clusters` gives each character a number, rising along the text, and the glyphs come in
+    /// the order of their numbers; the marks of a letter take its number. A character that the font lacks becomes
+    /// glyph 0, and joiners and variation selectors become nothing.
+    std::vector<ShapedGlyph> Shape(std::u32string_view characters, std::span<const std::uint32_t> clusters) const;
     /// How much of each pixel the glyph covers.
     GlyphPicture Render(std::uint32_t glyphIndex, int pixelsPerEm) const;
 

@@ -33,7 +33,7 @@ void Text::SetValue(std::string_view value) {
 
 bool Text::IsCharacterVisible(int index) {
     Shape();
-    return _layout.Characters()[index].glyph.font != nullptr;
+    return _layout.Characters()[index].IsVisible();
 }
 
 void Text::SetCharacterColors(int index, const QuadColors& colors) {
@@ -105,14 +105,17 @@ void Text::PopulateMesh(UiMesh& mesh, const PaintContext& context) {
 
         for (int index = _layout.Lines()[number].begin; index < _layout.Lines()[number].end; ++index) {
             const TextLayout::Character& character = _layout.Characters()[index];
-            const auto entry = character.glyph.font ? context.glyphs.Find(character.glyph) : std::nullopt;
-            if (!entry)
-                continue;
             QuadColors colors;
             for (std::size_t i = 0; i < colors.size(); ++i)
                 colors[i] = _characterColors.empty() ? color : color * _characterColors[index][i];
-            const Vec2 pen(corner.x + character.x * _fittedSize, baseline);
-            mesh.AddQuad({pen + entry->area.min * _fittedSize, pen + entry->area.max * _fittedSize}, entry->uv, colors);
+            for (const TextLayout::PlacedGlyph& placed : _layout.GlyphsOf(character)) {
+                const auto entry = context.glyphs.Find(placed.glyph);
+                if (!entry)
+                    continue;
+                const Vec2 pen = Vec2(corner.x + character.x * _fittedSize, baseline) + placed.offset * _fittedSize;
+                mesh.AddQuad({pen + entry->area.min * _fittedSize, pen + entry->area.max * _fittedSize}, entry->uv,
+                             colors);
+            }
         }
     }
 }

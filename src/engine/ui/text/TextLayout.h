@@ -8,12 +8,22 @@
 
 namespace Engine {
 
-/// A text's glyphs, one for each code point, and its breaking into lines. Lengths are in ems.
+/// A text's characters, one for each code point, their glyphs, and its breaking into lines. Lengths are in ems.
 class TextLayout {
 public:
-    struct Character {
-        /// Has no font when there is nothing to draw: white space, joiners and the like.
+    struct PlacedGlyph {
         Glyph glyph;
+        /// From its character's place on the baseline, y up.
+        Vec2 offset{0};
+    };
+
+    struct Character {
+        /// Where its glyphs start in the layout's, and how many it has. A character that joins the one before it, as
+        /// a mark, a second regional indicator or a part of a joined emoji does, has none: that one's stand for it.
+        /// Nor have white space, joiners and the like, with nothing to draw.
+        int firstGlyph = 0;
+        int glyphCount = 0;
+        /// With its kerning toward the next.
         float advance = 0;
         bool mayBreakAfter = false;
         /// As `mayBreakAfter`, less the places inside a Japanese phrase.
@@ -21,6 +31,8 @@ public:
         bool mustBreakAfter = false;
         /// From the start of its line.
         float x = 0;
+
+        bool IsVisible() const { return glyphCount > 0; }
     };
 
     struct Line {
@@ -40,6 +52,9 @@ public:
     bool WrapEvenly(float width);
 
     std::span<const Character> Characters() const { return _characters; }
+    std::span<const PlacedGlyph> GlyphsOf(const Character& character) const {
+        return std::span(_glyphs).subspan(character.firstGlyph, character.glyphCount);
+    }
     /// After wrapping there is at least one, and an empty one follows a final line break.
     std::span<const Line> Lines() const { return _lines; }
     float Width() const;
@@ -47,8 +62,12 @@ public:
 private:
     bool WrapAfter(bool Character::*isBreak, float width);
     void AddLine(int begin, int end);
+    /// Gives each of `font`'s glyphs to the character of `text` that it stands for. Glyphs that the font lacks are left
+    /// out, unless a character has no other: a letter is better drawn without the marks that no font has with it.
+    void Place(const Font& font, std::span<const ShapedGlyph> glyphs, std::u32string_view text);
 
     std::vector<Character> _characters;
+    std::vector<PlacedGlyph> _glyphs;
     std::vector<Line> _lines;
 };
 
