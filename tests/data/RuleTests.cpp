@@ -1,6 +1,7 @@
 #include "data/DataTest.h"
 #include "data/master/MasterData.h"
 #include "data/user/UserData.h"
+#include "engine/core/Numeric.h"
 #include "platform/AnalyticsManager.h"
 
 namespace Vantor {
@@ -180,6 +181,21 @@ TEST_F(Rules, ALoginOnALaterLocalDayCountsOnce) {
         EXPECT_EQ(data.PlayData().PlayDays(), days);
     }
     EXPECT_THAT(ReadText(DataFile("analytics.jsonl")), MatchesRegex("[^\n]*ev_login_1\"}\n[^\n]*ev_login_10\"}\n"));
+}
+
+// A video or a plankton purchase that the clock has been set back behind: from the next login on, their waits last no
+// longer than their lengths, and a wait that began before now is left as it is.
+TEST_F(Rules, ALoginKeepsEachWaitWithinItsLength) {
+    constexpr std::int64_t VIDEO_WAIT = 10'800;
+    for (const std::int64_t ahead :
+         {-DAY, -HOUR, std::int64_t{0}, HOUR, 4 * DAY, std::numeric_limits<std::int64_t>::max()}) {
+        const UnixTime start = Engine::SaturatingAdd(BASE, ahead);
+        UserData data = WithArea(BASE - HOUR, Engine::SaturatingAdd(start, DAY), 0);
+        data.VideoRewardData().UpdatePlayedTime(start);
+        data.Login(BASE);
+        EXPECT_EQ(data.VideoRewardData().NextPlayableTime(), std::min(start, BASE) + VIDEO_WAIT) << ahead << " s ahead";
+        EXPECT_EQ(data.GetArea(0)->PlankFinishTime(), std::min(start, BASE) + DAY) << ahead << " s ahead";
+    }
 }
 
 TEST_F(Rules, PointsStayInRangeAndTheTotalsCountTheRealChange) {

@@ -3,6 +3,7 @@
 #include "data/RemoteConfig.h"
 #include "data/master/SharkTable.h"
 #include "engine/core/Numeric.h"
+#include "framework/core/DateUtility.h"
 #include "framework/core/LinqUtility.h"
 
 namespace Vantor {
@@ -90,6 +91,11 @@ std::optional<UnixTime> UserAreaData::FindEmptyHour(UnixTime first, UnixTime las
     const UnixTime middle = first + (last - first) / HOUR / 2 * HOUR;
     const std::optional<UnixTime> early = FindEmptyHour(first, middle);
     return early ? early : FindEmptyHour(middle + HOUR, last);
+}
+
+void UserAreaData::KeepPlanktonWithinPeriod(UnixTime currentUnixTime) {
+    _planktonFinishTime =
+        DateUtility::EndOfWait(_planktonFinishTime, RemoteConfig::PLANKTON_INTERVAL_SEC(), currentUnixTime);
 }
 
 int UserAreaData::CalcRemainPlanktonSupply(UnixTime currentUnixTime) const {

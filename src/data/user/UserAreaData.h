@@ -40,6 +40,9 @@ public:
     /// Whether plankton plays a role in the supply, which it still does after its period has ended.
     bool HasPlankton() const { return 0 < _fishSupplyTime && _fishSupplyTime < _planktonFinishTime; }
     void SetPlankton(UnixTime finishTime) { _planktonFinishTime = finishTime; }
+    /// A plankton period that the clock, since set back, has yet to reach begins at `currentUnixTime` instead: it ends
+    /// no later than a period from then.
+    void KeepPlanktonWithinPeriod(UnixTime currentUnixTime);
     /// Seconds.
     int CalcRemainPlanktonSupply(UnixTime currentUnixTime) const;
 

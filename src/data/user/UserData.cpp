@@ -75,6 +75,11 @@ void UserData::Login(UnixTime currentUnixTime) {
     _playData.UpdateLoginTime(currentUnixTime, elapsedSec, elapsedDays);
     if (elapsedDays > 0)
         AnalyticsManager::SendLogin(elapsedDays);
+    // Where the clock has been set back behind the start of a wait, it starts now, so that it lasts no longer than it
+    // should.
+    _videoReward.KeepWaitWithinInterval(currentUnixTime);
+    for (const std::shared_ptr<UserAreaData>& area : _areas)
+        area->KeepPlanktonWithinPeriod(currentUnixTime);
 }
 
 int UserData::RemoveDeadUnits(int areaIndex) {

@@ -70,6 +70,7 @@ public:
     int GetAreaUnitCount(int areaIndex) const;
     void AddArea();
 
+    /// Counts a login on a new local day, and keeps the video's and the plankton's waits within their lengths.
     void Login(UnixTime currentUnixTime);
     /// Removes the sharks that have starved by now and gives their number. An area that starved is left with a supply
     /// of 1, which starts its clock again.

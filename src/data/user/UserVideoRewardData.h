@@ -3,6 +3,8 @@
 #include "engine/io/json/JsonFormatter.h"
 #include "framework/core/DateTime.h"
 
+#include <algorithm>
+
 namespace Vantor {
 
 class UserVideoRewardData {
@@ -15,6 +17,9 @@ public:
 
     UnixTime NextPlayableTime() const;
     void UpdatePlayedTime(UnixTime currentUnixTime) { _lastPlayedAt = currentUnixTime; }
+    /// A video played after `currentUnixTime`, by a clock since set back, counts as played then: the wait for the next
+    /// is no longer than its interval.
+    void KeepWaitWithinInterval(UnixTime currentUnixTime) { _lastPlayedAt = std::min(_lastPlayedAt, currentUnixTime); }
 
     /// The points for one video.
     static int DrawReward(bool& withBonus);
