@@ -16,9 +16,8 @@ SaveFailure SaveFailureOf(const std::exception& error) {
     case EPERM:
     case EROFS:
         return SaveFailure::NoPermission;
-    case EISDIR:
+    case EISDIR: // A file's name, and a folder has it.
     case ENOTEMPTY:
-    case EEXIST:
         return SaveFailure::FolderInTheWay;
     default:
         return SaveFailure::Unknown;
