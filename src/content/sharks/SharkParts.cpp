@@ -211,24 +211,26 @@ void AddTooth(MeshData& mesh, Vec3 base, Vec3 up, Vec3 along, float height, floa
         outline[TOOTH_OUTLINE - 1 - k] = {x, t + 0.5f * notch};
     }
     outline[EDGE] = {0, 1};
+    // The middle of each face carries that face's normal, and the outline, which the two faces share, the tooth's
+    // own: lit mostly as its tip points, so that a tooth in the shade of the snout still shows white.
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    Engine::Mesh::Vertex vertex;
+    vertex.uv = Atlas::WHITE;
+    vertex.color = color;
     for (const float face : {1.0f, -1.0f}) {
-        // Lit mostly as its tip points, so that a tooth in the shade of the snout still shows white.
-        const Vec3 normal = glm::normalize(up * 0.8f + across * (0.6f * face));
-        const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
-        Engine::Mesh::Vertex vertex;
         vertex.position = base + up * (0.3f * height) + across * (face * 0.09f * width);
-        vertex.normal = normal;
-        vertex.uv = Atlas::WHITE;
-        vertex.color = color;
+        vertex.normal = glm::normalize(up * 0.8f + across * (0.6f * face));
         mesh.vertices.push_back(vertex);
-        for (const Vec2 point : outline) {
-            vertex.position = base + along * (point.x * width) + up * (point.y * height);
-            mesh.vertices.push_back(vertex);
-        }
-        // Round the whole outline, the base too, so that the two faces close the tooth between them.
-        for (std::uint32_t k = 0; k < TOOTH_OUTLINE; ++k)
-            AddTriangle(mesh, centre, centre + 1 + k, centre + 1 + (k + 1) % TOOTH_OUTLINE);
     }
+    vertex.normal = up;
+    for (const Vec2 point : outline) {
+        vertex.position = base + along * (point.x * width) + up * (point.y * height);
+        mesh.vertices.push_back(vertex);
+    }
+    // Round the whole outline, the base too, so that the two faces close the tooth between them.
+    for (const std::uint32_t centre : {first, first + 1})
+        for (std::uint32_t k = 0; k < TOOTH_OUTLINE; ++k)
+            AddTriangle(mesh, centre, first + 2 + k, first + 2 + (k + 1) % TOOTH_OUTLINE);
 }
 
 void AddSphere(MeshData& mesh, Vec3 center, float radius, Vec3 pole, int rings,

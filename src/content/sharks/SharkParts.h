@@ -117,8 +117,8 @@ std::vector<float> Steps(float from, float to, int count, float bunching = 1);
 /// The points round a tooth's outline; the tip is the middle one.
 inline constexpr std::uint32_t TOOTH_OUTLINE = 9;
 /// A flat, pointed blade of a tooth with notched edges, standing on `base`, its tip `height` along `up`; `along` runs
-/// across its width. Its vertices are, for each of its two faces, a point in the middle of the face and then the
-/// outline from one corner of the base over the tip to the other.
+/// across its width. Its vertices are a point in the middle of each of its two faces, then the outline that they share,
+/// from one corner of the base over the tip to the other.
 void AddTooth(MeshData& mesh, Engine::Vec3 base, Engine::Vec3 up, Engine::Vec3 along, float height, float width,
               Engine::Color color);
 /// A sphere, its first pole toward `pole`; `color(angle from the pole)` paints it.

@@ -224,19 +224,19 @@ struct Tooth {
     Vec3 tipNormal;
 };
 
-/// A tooth's vertices are those of its two faces, each a point in its middle and then its outline, in its colour.
+/// A tooth's vertices, in its colour, are the middles of its two faces and then its outline.
 std::vector<Tooth> TeethOf(const MeshData& mesh) {
     const Vec3 toothColor{0.8f, 0.77f, 0.68f};
-    constexpr std::size_t FACE = TOOTH_OUTLINE + 1;
+    constexpr std::size_t SIZE = TOOTH_OUTLINE + 2;
     std::vector<Tooth> teeth;
     const auto& v = mesh.vertices;
-    for (std::size_t i = 0; i + 2 * FACE <= v.size(); ++i) {
+    for (std::size_t i = 0; i + SIZE <= v.size(); ++i) {
         if (Vec3(v[i].color) != toothColor)
             continue;
-        const Vec3 base = (v[i + 1].position + v[i + TOOTH_OUTLINE].position) / 2.0f;
-        const auto& tip = v[i + 1 + TOOTH_OUTLINE / 2];
+        const Vec3 base = (v[i + 2].position + v[i + 1 + TOOTH_OUTLINE].position) / 2.0f;
+        const auto& tip = v[i + 2 + TOOTH_OUTLINE / 2];
         teeth.push_back({base, glm::distance(base, tip.position), tip.normal});
-        i += 2 * FACE - 1;
+        i += SIZE - 1;
     }
     return teeth;
 }
