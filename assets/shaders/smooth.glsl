@@ -32,14 +32,6 @@ uniform vec2 texel;
 in vec2 uv;
 out vec4 result;
 
-float Brightness(vec3 color) {
-    return dot(color, vec3(0.3, 0.59, 0.11));
-}
-
-vec3 At(vec2 offset) {
-    return texture(picture, uv + offset * texel).rgb;
-}
-
 // The texel a step from `here`; beyond the picture's edge, the edge's own.
 vec3 Beside(ivec2 here, ivec2 step, ivec2 last) {
     return texelFetch(picture, clamp(here + step, ivec2(0), last), 0).rgb;
@@ -55,30 +47,15 @@ void main() {
     vec3 south = Beside(here, ivec2(0, -1), last);
     vec3 east = Beside(here, ivec2(1, 0), last);
     vec3 west = Beside(here, ivec2(-1, 0), last);
-    // Underwater, edges differ more in hue than in brightness: any channel's change counts.
-    vec3 low = min(middle, min(min(north, south), min(east, west)));
-    vec3 high = max(middle, max(max(north, south), max(east, west)));
-    vec3 range = high - low;
-    if (max(range.r, max(range.g, range.b)) < max(0.025, max(high.r, max(high.g, high.b)) * 0.08)) {
-        result = vec4(middle, 1.0);
-        return;
-    }
-    float n = Brightness(north);
-    float s = Brightness(south);
-    float e = Brightness(east);
-    float w = Brightness(west);
-    float darkest = min(Brightness(middle), min(min(n, s), min(e, w)));
-    float brightest = max(Brightness(middle), max(max(n, s), max(e, w)));
-    // Across the edge the brightness changes fastest; along it, not at all.
-    vec2 across = vec2(e - w, n - s);
-    vec2 along = vec2(-across.y, across.x);
-    along /= min(abs(along.x), abs(along.y)) + max(length(along) * 0.25, 0.002);
-    along = clamp(along, -4.0, 4.0);
-    // Two more looks along the edge, half the pixel's own: a software renderer works through this whether or not the
-    // pixel is on an edge, so each look here costs it on every pixel.
-    vec3 wide = 0.5 * middle + 0.25 * (At(along * -0.5) + At(along * 0.5));
-    float b = Brightness(wide);
-    result = vec4(b < darkest || b > brightest ? middle : wide, 1.0);
+    // Underwater, edges differ more in hue than in brightness: any channel's change counts. Across the edge the
+    // colour changes fastest; along it are its steps, and the pixel takes up to half of the two neighbours on either
+    // side of it along the edge, the more the sharper the edge. Only the texels beside it are read, and no blend of
+    // four, since a software renderer works through this for every pixel, on an edge or not.
+    vec2 across = vec2(dot(abs(east - west), vec3(1.0)), dot(abs(north - south), vec3(1.0)));
+    vec3 along = across.y > across.x ? (east + west) * 0.5 : (north + south) * 0.5;
+    vec3 step = max(max(abs(north - middle), abs(south - middle)), max(abs(east - middle), abs(west - middle)));
+    float contrast = max(step.r, max(step.g, step.b));
+    result = vec4(mix(middle, along, min(contrast * 8.0, 0.5)), 1.0);
 }
 
 #endif

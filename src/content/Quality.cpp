@@ -26,15 +26,17 @@ const Pipeline& Low() {
 const Pipeline& Middle() {
     static const Pipeline pipeline = std::make_shared<const Engine::RenderPipelineAsset>(Engine::RenderPipelineAsset{
         .name = "Middle",
-        // Its edges are not softened, which would cost a software renderer about a fifth of the frame: at three
-        // quarters of the screen's size, their steps are small.
         .renderScale = 0.75f,
         .multisampling = 1,
+        // Softened at three quarters of the screen's size, before the picture is stretched, where a software renderer
+        // pays the least for it.
+        .smoothEdges = true,
         .shadowResolution = 512,
         .softShadows = false,
         .causticLayers = 2,
         .fogRipples = false,
-        .lodBias = 2,
+        // Lighter meshes somewhat sooner, which pays for the smooth edges.
+        .lodBias = 3,
     });
     return pipeline;
 }

@@ -40,7 +40,8 @@ TEST_F(GameTest, EachQualityLevelPutsItsOwnPipelineInForceAndLowerOnesCostLess) 
         EXPECT_NE(cheap, dear);
     }
     EXPECT_FALSE(Quality::Low()->lightShafts);
-    EXPECT_TRUE(Quality::High()->smoothEdges || Quality::High()->multisampling > 1);
+    for (const Quality::Pipeline& level : {Quality::Middle(), Quality::High()})
+        EXPECT_TRUE(level->smoothEdges || level->multisampling > 1) << level->name << " draws stair-stepped edges";
 }
 
 } // namespace
