@@ -87,8 +87,12 @@ TEST_F(Lines, KernPairsAndKeepMarksFlagsAndJoinedEmojiWithTheCharacterTheyJoin) 
     EXPECT_TRUE(std::ranges::all_of(layout.Characters(), [](const auto& c) { return c.IsVisible() || c.advance > 0; }))
         << "letters stay a glyph each";
     EXPECT_NEAR(widthOf(U"e\u0301\u0323"), widthOf(U"e"), 0.001f) << "marks take no room of their own";
-    Wrap(U"e\u0301", 100);
-    EXPECT_GT(layout.GlyphsOf(layout.Characters()[0])[1].offset.x, 0) << "the accent sits over the letter";
+    // No letter has x and the accent in one glyph.
+    Wrap(U"x\u0301", 100);
+    const TextLayout::Character& x = layout.Characters()[0];
+    ASSERT_EQ(layout.GlyphsOf(x).size(), 2u);
+    EXPECT_GT(layout.GlyphsOf(x)[1].offset.x, 0) << "the accent sits over the letter";
+    EXPECT_LT(layout.GlyphsOf(x)[1].offset.x, x.advance);
 }
 
 /// Texts that a player can type or paste, or that a save can hold, with a few of each kind.
