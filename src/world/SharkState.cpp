@@ -84,18 +84,11 @@ void SharkStateWander::UpdateDestinationPos() {
         return path.TrySamplePoint(position, direction, length, _destinationPos);
     });
     if (!found) {
-        // Two body lengths off where the box has room for it; a giant in a box of its own size takes the far side.
+        // Two body lengths off; a giant, for which they fit nowhere across the box from here, takes the far side.
         const float far = std::min(2 * length, FAR_SIDE_SHARE * path.HorizontalReach(position));
-        // The far side may be a small share of the box: a few more tries, then the farthest point drawn.
         _destinationPos = path.SampleNextTargetPoint(position, far);
-        for (int attempt = 1; attempt < FAR_SIDE_ATTEMPTS && HorizontalDistance(_destinationPos, position) <= far;
-             ++attempt) {
-            const Vec3 other = path.SampleNextTargetPoint(position, far);
-            if (HorizontalDistance(other, position) > HorizontalDistance(_destinationPos, position))
-                _destinationPos = other;
-        }
         if (far < 2 * length) {
-            // A giant: of the points well across its box, the one most ahead of it.
+            // Of the points well across its box, the one most ahead of it.
             const Vec3 forward = view.Transform().Forward();
             const auto ahead = [&](Vec3 point) {
                 const Engine::Vec2 to(point.x - position.x, point.z - position.z);
@@ -103,7 +96,7 @@ void SharkStateWander::UpdateDestinationPos() {
                 return distance > 0 ? glm::dot(Engine::Vec2(forward.x, forward.z), to / distance) : -1.0f;
             };
             const float near = AHEAD_SHARE * far;
-            for (int attempt = 0; attempt < FAR_SIDE_ATTEMPTS; ++attempt) {
+            for (int draw = 0; draw < AHEAD_DRAWS; ++draw) {
                 const Vec3 other = path.SampleNextTargetPoint(position, near);
                 if (HorizontalDistance(other, position) > near && ahead(other) > ahead(_destinationPos))
                     _destinationPos = other;

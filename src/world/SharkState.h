@@ -60,15 +60,15 @@ public:
     static constexpr float MAX_PITCH_DEGREES = 50;
     /// The steepest that a shark heads for its target, and the slope within which targets are drawn.
     static constexpr float CRUISE_PITCH_DEGREES = 20;
-    /// Of the horizontal distance to the box's farthest corner: how far off a target must be when two body lengths do
-    /// not fit in the box. Near the far corners, so that a giant crosses its box rather than circling in one end of it.
+    /// Of the horizontal distance to the box's farthest corner: how far off a giant's target must be, where two body
+    /// lengths fit nowhere across its box. Near the far corners, so that it crosses its box rather than circling in one
+    /// end of it.
     static constexpr float FAR_SIDE_SHARE = 0.9f;
-    /// How often the path draws its tested points for a target that far off before the farthest point drawn is taken.
-    static constexpr int FAR_SIDE_ATTEMPTS = 16;
-    /// Of the far side's distance: how near a giant's target may be when it lies more ahead of it. Then a giant sweeps
-    /// on round its box rather than turning back across it, within a body length of one spot, whenever sharks hold it
-    /// up and it takes a new target.
+    /// Of the far side's distance: how near a giant's target may be when it lies more ahead of it, and how many such
+    /// points it weighs. Then a giant sweeps on round its box rather than turning back across it, within a body length
+    /// of one spot, whenever sharks hold it up and it takes a new target.
     static constexpr float AHEAD_SHARE = 0.6f;
+    static constexpr int AHEAD_DRAWS = 16;
     /// Metres per second, taken from the vertical speed on each step that the shark's top is above the surface.
     static constexpr float SURFACE_PUSH = 9.8f;
     /// Seconds that other sharks may hold a shark idle within a body length of where they first stopped it; then it
