@@ -875,7 +875,7 @@ AreaPlan Plan(std::string_view name) {
                                        .fogDensity = 0.006f,
                                        .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
                                        .sunColor = {1.45f, 1.2f, 0.62f},
-                                       .ambientColor = {0.1f, 0.14f, 0.13f},
+                                       .ambientColor = {0.2f, 0.22f, 0.16f},
                                        .caustics = 0.9f,
                                        .lightShafts = 1,
                                        .lightDepth = 36},
