@@ -328,8 +328,8 @@ void DressKelp(Scenery& scenery, const SandField& field) {
                             .minHeight = 0.2f,
                             .maxHeight = 0.55f,
                             .width = 0.08f,
-                            .rootColor = {0.2f, 0.14f, 0.05f},
-                            .tipColor = {0.6f, 0.46f, 0.12f}};
+                            .rootColor = {0.42f, 0.32f, 0.12f},
+                            .tipColor = {0.85f, 0.66f, 0.22f}};
     for (int i = 0; i < 30; ++i)
         PlaceGrass(scenery, field, Anywhere(scatter, 4, 45), scatter.Range(2, 3.5f),
                    20 + static_cast<std::uint32_t>(i % 3), turf);
@@ -337,8 +337,8 @@ void DressKelp(Scenery& scenery, const SandField& field) {
                             .minHeight = 0.6f,
                             .maxHeight = 1.6f,
                             .width = 0.16f,
-                            .rootColor = {0.34f, 0.2f, 0.08f},
-                            .tipColor = {0.7f, 0.42f, 0.14f}};
+                            .rootColor = {0.52f, 0.32f, 0.12f},
+                            .tipColor = {0.95f, 0.62f, 0.24f}};
     for (int i = 0; i < 22; ++i)
         PlaceGrass(scenery, field, Anywhere(scatter, 5, 40), scatter.Range(1.5f, 2.8f),
                    24 + static_cast<std::uint32_t>(i % 3), weed);
