@@ -513,8 +513,8 @@ private:
         }
     }
 
-    /// Fills in the skin's `extra`, makes the bounds span the body's length, and moves the mesh from body lengths
-    /// about `origin` to metres.
+    /// Fills in the skin's `extra`, makes the bounds span the body's length, moves the mesh from body lengths about
+    /// `origin` to metres, and gives back the room that it does not fill.
     static void Finish(MeshData& mesh, Vec3 origin, float length) {
         for (const float end : {0.5f, -0.5f}) {
             Vertex vertex;
@@ -526,6 +526,9 @@ private:
             vertex.extra = {s, s * s, 0, 0};
             vertex.position = (vertex.position - origin) * length;
         }
+        // The mesh keeps these for the run: the room that they grew into as they were built would stay with them.
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
     }
 
     const SharkShape& _shape;
