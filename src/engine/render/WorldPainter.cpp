@@ -110,6 +110,10 @@ Sphere Moving(Sphere sphere, const Material& material, Vec4 parameters) {
     return sphere;
 }
 
+bool OnShownLayer(std::uint32_t cullingMask, const Object& object) {
+    return (cullingMask >> (object.Layer() & 31) & 1u) != 0;
+}
+
 glm::mat4 ModelMatrix(const Transform& transform) {
     return glm::scale(glm::translate(glm::mat4(1), transform.Position()) * glm::mat4_cast(transform.Rotation()),
                       transform.Scale());
@@ -272,9 +276,56 @@ void WorldPainter::PrepareShadowMap(int resolution) {
 
 void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeline, const DrawContext& context) {
     const WaterMaterial& water = *camera.Water();
-    const Transform& eye = camera.Object().Transform();
     const Vec3 sunDirection = glm::normalize(water.sunDirection);
     const bool shadows = pipeline.shadows && pipeline.shadowResolution > 0;
+    PrepareShaders(pipeline, shadows);
+    if (shadows)
+        PrepareShadowMap(pipeline.shadowResolution);
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const glm::mat4 sunMatrix = shadows ? SunMatrix(camera, sunDirection) : glm::mat4(1);
+    // Where the same camera painted the frame before, the map holds what it saw then.
+    const std::int64_t frameCount = Time::FrameCount();
+    const bool drawnAhead = shadows && _ahead.drawn && _ahead.camera.Get() == &camera && _ahead.frame + 1 == frameCount;
+    const Frustum sunFrustum(sunMatrix);
+    const View view{.frustum = Frustum(viewProjection),
+                    .farthest = std::min(camera.FarPlane(), VisibleDistance(water.absorption, water.fogDensity)),
+                    .fading = water.absorption + water.fogDensity,
+                    .sunFrustum = shadows ? &sunFrustum : nullptr,
+                    .shadowReach = sunDirection * (5 * SHADOW_REACH),
+                    .eye = camera.Object().Transform().Position(),
+                    .cullingMask = camera.CullingMask()};
+    // From clip space to the map's texture coordinates and depth.
+    const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1), Vec3(0.5f)), Vec3(0.5f));
+    SendFrame(camera, pipeline, view, viewProjection, drawnAhead ? _ahead.sunMatrix : toMap * sunMatrix);
+
+    Collect(camera, pipeline, view);
+    if (pipeline.lightShafts && water.lightShafts > 0)
+        AddShafts(camera, view.frustum);
+    SendInstances();
+    SortItems();
+
+    BeginDepth();
+    if (shadows && !drawnAhead)
+        DrawShadows(context);
+    _ahead = {.camera = &camera,
+              .frame = frameCount,
+              .sunMatrix = toMap * sunMatrix,
+              .pending = drawnAhead,
+              .drawn = shadows && !drawnAhead};
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
+
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawOpaque(context.stats);
+    DrawBackdrop(context.stats);
+    for (const Item& item : _blended)
+        DrawItem(item, item.variant, context.stats);
+    EndDepth();
+}
+
+void WorldPainter::PrepareShaders(const RenderPipelineAsset& pipeline, bool shadows) {
     const Features features{.shadows = shadows,
                             .softShadows = shadows && pipeline.softShadows,
                             .causticLayers = pipeline.caustics ? std::clamp(pipeline.causticLayers, 1, 2) : 0,
@@ -293,80 +344,52 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
                 (variant < SHADOW_LIT || variant > SHADOW_FOLIAGE || shadows) &&
                 (variant < LOW_LIT || features.fogRipples))
                 ShaderFor(variant);
-    if (shadows)
-        PrepareShadowMap(pipeline.shadowResolution);
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    const glm::mat4 sunMatrix = shadows ? SunMatrix(camera, sunDirection) : glm::mat4(1);
-    // Where the same camera painted the frame before, the map holds what it saw then.
-    const std::int64_t frameCount = Time::FrameCount();
-    const bool drawnAhead = shadows && _ahead.drawn && _ahead.camera.Get() == &camera && _ahead.frame + 1 == frameCount;
-    const Frustum sunFrustum(sunMatrix);
-    // What comes through from the farthest that is drawn: the shader's transmission is stretched to reach 0 there.
-    const Vec3 fading = water.absorption + water.fogDensity;
-    const View view{.frustum = Frustum(viewProjection),
-                    .farthest = std::min(camera.FarPlane(), VisibleDistance(water.absorption, water.fogDensity)),
-                    .fading = fading,
-                    .sunFrustum = shadows ? &sunFrustum : nullptr,
-                    .shadowReach = sunDirection * (5 * SHADOW_REACH)};
-    const float seconds = static_cast<float>(std::fmod(Time::Now(), 100'000.0));
-    // From clip space to the map's texture coordinates and depth.
-    const glm::mat4 toMap = glm::scale(glm::translate(glm::mat4(1), Vec3(0.5f)), Vec3(0.5f));
+}
 
-    const Vec3 farthest = glm::exp(-fading * view.farthest);
+void WorldPainter::SendFrame(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view,
+                             const glm::mat4& viewProjection, const glm::mat4& shadowMatrix) {
+    const WaterMaterial& water = *camera.Water();
+    const Transform& eye = camera.Object().Transform();
+    const float seconds = static_cast<float>(std::fmod(Time::Now(), 100'000.0));
+    // What comes through from the farthest that is drawn: the shader's transmission is stretched to reach 0 there.
+    const Vec3 farthest = glm::exp(-view.fading * view.farthest);
     const FrameBlock frame{
         .viewProjection = viewProjection,
         .inverseViewProjection = glm::inverse(viewProjection),
-        .shadowMatrix = drawnAhead ? _ahead.sunMatrix : toMap * sunMatrix,
+        .shadowMatrix = shadowMatrix,
         .cameraPosition = {eye.Position(), seconds},
         .cameraRight = {eye.Right(), pipeline.caustics ? water.caustics : 0},
         .cameraUp = {eye.Up(), pipeline.lightShafts ? water.lightShafts : 0},
         .shallowColor = {water.shallowColor, water.fogDensity},
         .deepColor = {water.deepColor, camera.WaterSurfaceY()},
         .absorption = {water.absorption, water.lightDepth},
-        .sunDirection = {sunDirection, 0},
+        .sunDirection = {glm::normalize(water.sunDirection), 0},
         .sunColor = {water.sunColor, 0},
         .ambientColor = {water.ambientColor, view.farthest},
-        .fading = {fading, 0},
+        .fading = {view.fading, 0},
         .transmissionScale = {1.0f / (1.0f - farthest), 0},
         .transmissionOffset = {farthest / (1.0f - farthest), 0},
     };
     glBindBuffer(GL_UNIFORM_BUFFER, _frameBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BINDING, _frameBuffer);
+}
 
-    _opaque.clear();
-    _blended.clear();
-    _casters.clear();
-    _batchable.clear();
-    _batchableCasters.clear();
-    _instances.clear();
-    Collect(camera, pipeline, view);
-    if (pipeline.lightShafts && water.lightShafts > 0)
-        AddShafts(camera, view.frustum);
+void WorldPainter::SendInstances() {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instances).size_bytes()), _instances.data(),
                  GL_STREAM_DRAW);
+}
 
+void WorldPainter::SortItems() {
     // Opaque things a variant after another, each from near to far, so that hidden pixels are not shaded: a software
     // renderer spends more on changing the shader between draws than on the pixels that the whole scene's order
     // would hide. Blended ones from far to near.
     std::ranges::sort(_opaque, {}, [](const Item& item) { return std::pair(item.variant, item.distance); });
     std::ranges::sort(_blended, [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
 
-    BeginDepth();
-    if (shadows && !drawnAhead)
-        DrawShadows(context);
-    _ahead = {.camera = &camera,
-              .frame = frameCount,
-              .sunMatrix = toMap * sunMatrix,
-              .pending = drawnAhead,
-              .drawn = shadows && !drawnAhead};
-    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
-    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
-    glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
-
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+void WorldPainter::DrawOpaque(FrameStats& stats) {
     // The first variant's are sent on before the rest: a software renderer then fills in their pixels, mostly the
     // ground's, while the rest is sent. A flush at every change of variant costs more than it wins.
     const auto rest =
@@ -374,10 +397,12 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     for (auto item = _opaque.begin(); item != _opaque.end(); ++item) {
         if (item == rest)
             glFlush();
-        DrawItem(*item, item->variant, context.stats);
+        DrawItem(*item, item->variant, stats);
     }
+}
 
-    // The backdrop goes only where nothing was drawn.
+void WorldPainter::DrawBackdrop(FrameStats& stats) {
+    // Only where nothing was drawn.
     SetBlend(Material::Blend::Opaque);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -385,15 +410,10 @@ void WorldPainter::Paint(const Camera& camera, const RenderPipelineAsset& pipeli
     _screenTriangle.Bind();
     SetInstanceAttributes(std::nullopt);
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-    context.stats.draws += 1;
-    context.stats.triangles += 1;
+    stats.draws += 1;
+    stats.triangles += 1;
     // Sent on at once: a software renderer then fills the tiles with what is opaque while the rest is sent.
     glFlush();
-
-    for (const Item& item : _blended)
-        DrawItem(item, item.variant, context.stats);
-
-    EndDepth();
 }
 
 void WorldPainter::DrawAhead(const DrawContext& context) {
@@ -435,181 +455,206 @@ float WorldPainter::Clarity(const View& view, const Material& material, float ne
     return material.kind == Material::Kind::Glow ? 1 : Engine::Clarity(view.fading, view.farthest, nearest);
 }
 
+bool WorldPainter::CastsShadow(const View& view, const Material& material) {
+    return view.sunFrustum && material.castsShadow && material.blend == Material::Blend::Opaque &&
+           material.kind <= Material::Kind::Foliage;
+}
+
+bool WorldPainter::Batchable(const Material& material, Vec3 scale) {
+    // Neither opaque nor added ones depend on the order in which they are drawn; an instance has one scale.
+    return material.blend != Material::Blend::Alpha && scale.x > 0 && std::abs(scale.y - scale.x) <= scale.x * 1e-4f &&
+           std::abs(scale.z - scale.x) <= scale.x * 1e-4f;
+}
+
+bool WorldPainter::InView(const View& view, const Sphere& sphere, float distance) {
+    return distance - sphere.radius <= view.farthest && view.frustum.Overlaps(sphere);
+}
+
+void WorldPainter::AddSeen(const Item& item) {
+    (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
+}
+
 void WorldPainter::Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view) {
-    const Vec3 eye = camera.Object().Transform().Position();
-    const std::uint32_t mask = camera.CullingMask();
-    const auto isSeen = [&](const Object& object) { return (mask >> (object.Layer() & 31) & 1u) != 0; };
-    const auto castsShadow = [&](const Material& material) {
-        return view.sunFrustum && material.castsShadow && material.blend == Material::Blend::Opaque &&
-               material.kind <= Material::Kind::Foliage;
-    };
-    const auto isInView = [&](const Sphere& sphere, float distance) {
-        return distance - sphere.radius <= view.farthest && view.frustum.Overlaps(sphere);
-    };
-    const auto push = [&](const Item& item) {
-        (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
-    };
-
-    const auto choose = [&](const MeshRenderer& renderer) {
-        Choice choice;
-        const Material* material = renderer.Material().get();
-        const auto lods = renderer.Lods();
-        if (!material || lods.empty() || !lods.front().mesh || !isSeen(renderer.Object()))
-            return choice;
-        const glm::mat4 model = ModelMatrix(renderer.Object().Transform());
-        const Bounds& bounds = lods.front().mesh->Bounds();
-        const Sphere still = BoundingSphere(bounds, model);
-        const Sphere sphere = Moving(still, *material, renderer.Parameters());
-        const float distance = glm::distance(eye, sphere.center);
-        const bool inView = isInView(sphere, distance);
-        // A caster counts where its shadow may fall on something in view, which lies along the sunlight from it.
-        const bool casts = castsShadow(*material) && view.sunFrustum->Overlaps(sphere) &&
-                           view.frustum.Overlaps(sphere, view.shadowReach);
-        if (!inView && !casts)
-            return choice;
-        const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
-        const Transform& transform = renderer.Object().Transform();
-        const Vec3 scale = transform.Scale();
-        // Opaque and added ones of an even scale join the others of their mesh and material in one instanced draw:
-        // neither depends on the order in which they are drawn.
-        choice.batched = material->blend != Material::Blend::Alpha && scale.x > 0 &&
-                         std::abs(scale.y - scale.x) <= scale.x * 1e-4f &&
-                         std::abs(scale.z - scale.x) <= scale.x * 1e-4f;
-        const Quat rotation = transform.Rotation();
-        const InstanceData data{.place = {transform.Position(), scale.x},
-                                .rotation = {rotation.x, rotation.y, rotation.z, rotation.w},
-                                .parameters = renderer.Parameters()};
-        const Item item{.variant = static_cast<int>(material->kind),
-                        .material = material,
-                        .mesh = nullptr,
-                        .model = model,
-                        .parameters = renderer.Parameters(),
-                        .distance = distance,
-                        .firstInstance = 0,
-                        .instanceCount = 0};
-        const auto last = static_cast<int>(lods.size()) - 1;
-        const float clarity = Clarity(view, *material, distance - sphere.radius);
-        const int level = ChooseLod(lods, screenHeight, pipeline.lodBias, clarity);
-        if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
-            Item seen = item;
-            const Bounds box = PlacedBounds(bounds, model);
-            const Vec3 moved(sphere.radius - still.radius);
-            seen.variant = SeenVariant(material->kind, {box.min - moved, box.max + moved}, camera);
-            seen.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
-            choice.seen = {Single{seen, data}, level == last};
-        }
-        const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias, clarity);
-        if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
-            Item cast = item;
-            cast.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
-            choice.cast = {Single{cast, data}, shadowLevel == last};
-        }
-        return choice;
-    };
-    using Pass = Drawn Choice::*;
-    const auto add = [&](const Choice& choice, Pass pass) {
-        const std::optional<Single>& single = (choice.*pass).single;
-        const bool seen = pass == &Choice::seen;
-        if (!single)
-            return;
-        if (choice.batched)
-            (seen ? _batchable : _batchableCasters).push_back(*single);
-        else if (seen)
-            push(single->item);
-        else
-            _casters.push_back(single->item);
-    };
-
-    for (const MeshRenderer* renderer : MeshRenderer::Active()) {
-        // Drawn with its whole.
-        if (renderer->Whole())
-            continue;
-        const Choice own = choose(*renderer);
-        if (renderer->Parts().empty()) {
-            add(own, &Choice::seen);
-            add(own, &Choice::cast);
-            continue;
-        }
-        // The whole stands in for its parts in each pass where every part drawn in it is at its last level, but
-        // only while it has them all: its mesh holds each one.
-        _parts.clear();
-        bool whole = true;
-        for (const Ref<const MeshRenderer>& part : renderer->Parts())
-            if (part && part->IsActive())
-                _parts.push_back(choose(*part));
-            else
-                whole = false;
-        for (const Pass pass : {&Choice::seen, &Choice::cast}) {
-            const auto drawn = [&](const Choice& part) { return (part.*pass).single.has_value(); };
-            if (whole && (own.*pass).single && std::ranges::any_of(_parts, drawn) &&
-                std::ranges::all_of(_parts, [&](const Choice& part) { return !drawn(part) || (part.*pass).last; }))
-                add(own, pass);
-            else
-                for (const Choice& part : _parts)
-                    add(part, pass);
-        }
-    }
+    _opaque.clear();
+    _blended.clear();
+    _casters.clear();
+    _batchable.clear();
+    _batchableCasters.clear();
+    _instances.clear();
+    // A part is drawn with its whole.
+    for (const MeshRenderer* renderer : MeshRenderer::Active())
+        if (!renderer->Whole())
+            CollectRenderer(*renderer, camera, pipeline, view);
     Batch(_batchable, false);
     Batch(_batchableCasters, true);
+    for (const InstancedRenderer* renderer : InstancedRenderer::Active())
+        CollectSchool(*renderer, camera, pipeline, view);
+}
 
-    for (const InstancedRenderer* renderer : InstancedRenderer::Active()) {
-        const Material* material = renderer->Material().get();
-        const auto lods = renderer->Lods();
-        if (!material || !lods.front().mesh || !isSeen(renderer->Object()))
-            continue;
-        const Bounds& bounds = lods.front().mesh->Bounds();
-        const Vec3 centre = bounds.Center();
-        const float radius = glm::length(bounds.Size()) * 0.5f;
-        const auto instances = renderer->Instances();
-        const int kind = static_cast<int>(material->kind);
-        _placed.clear();
-        for (const InstancedRenderer::Instance& instance : instances) {
-            const Sphere sphere = Moving(
-                {instance.position + instance.rotation * (centre * instance.scale), radius * std::abs(instance.scale)},
-                *material, instance.parameters);
-            const float distance = glm::distance(eye, sphere.center);
-            const int level = isInView(sphere, distance)
-                                  ? ChooseLod(lods, ScreenHeight(sphere, distance, camera.FieldOfView()),
-                                              pipeline.lodBias, Clarity(view, *material, distance - sphere.radius))
-                                  : -1;
-            const Bounds box{sphere.center - sphere.radius, sphere.center + sphere.radius};
-            _placed.push_back({level, SeenVariant(material->kind, box, camera) != kind, sphere.center});
-        }
-        // One draw for each level and variant, of the instances that chose them.
-        for (int level = 0; level < static_cast<int>(lods.size()); ++level)
-            for (const bool low : {false, true}) {
-                const Mesh* mesh = lods[static_cast<std::size_t>(level)].mesh.get();
-                const int first = static_cast<int>(_instances.size());
-                Vec3 middle{0};
-                for (std::size_t i = 0; mesh && i < instances.size(); ++i) {
-                    if (_placed[i].level != level || _placed[i].low != low)
-                        continue;
-                    const InstancedRenderer::Instance& instance = instances[i];
-                    const Quat& q = instance.rotation;
-                    _instances.push_back({.place = {instance.position, instance.scale},
-                                          .rotation = {q.x, q.y, q.z, q.w},
-                                          .parameters = instance.parameters});
-                    middle += _placed[i].centre;
-                }
-                const int count = static_cast<int>(_instances.size()) - first;
-                if (count == 0)
-                    continue;
-                Item item{.variant = kind,
-                          .material = material,
-                          .mesh = mesh,
-                          .model = glm::mat4(1),
-                          .parameters = Vec4(0),
-                          .distance = glm::distance(eye, middle / static_cast<float>(count)),
-                          .firstInstance = first,
-                          .instanceCount = count};
-                // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
-                if (castsShadow(*material))
-                    _casters.push_back(item);
-                if (low)
-                    item.variant = LowVariant(material->kind);
-                push(item);
-            }
+void WorldPainter::CollectRenderer(const MeshRenderer& renderer, const Camera& camera,
+                                   const RenderPipelineAsset& pipeline, const View& view) {
+    const Choice own = Choose(renderer, camera, pipeline, view);
+    if (renderer.Parts().empty()) {
+        Add(own, &Choice::seen);
+        Add(own, &Choice::cast);
+        return;
     }
+    // The whole stands in for its parts in each pass where every part drawn in it is at its last level, but only
+    // while it has them all: its mesh holds each one.
+    _parts.clear();
+    bool whole = true;
+    for (const Ref<const MeshRenderer>& part : renderer.Parts())
+        if (part && part->IsActive())
+            _parts.push_back(Choose(*part, camera, pipeline, view));
+        else
+            whole = false;
+    for (const Pass pass : {&Choice::seen, &Choice::cast}) {
+        const auto drawn = [&](const Choice& part) { return (part.*pass).single.has_value(); };
+        if (whole && (own.*pass).single && std::ranges::any_of(_parts, drawn) &&
+            std::ranges::all_of(_parts, [&](const Choice& part) { return !drawn(part) || (part.*pass).last; }))
+            Add(own, pass);
+        else
+            for (const Choice& part : _parts)
+                Add(part, pass);
+    }
+}
+
+WorldPainter::Choice WorldPainter::Choose(const MeshRenderer& renderer, const Camera& camera,
+                                          const RenderPipelineAsset& pipeline, const View& view) const {
+    Choice choice;
+    const Material* material = renderer.Material().get();
+    const auto lods = renderer.Lods();
+    if (!material || lods.empty() || !lods.front().mesh || !OnShownLayer(view.cullingMask, renderer.Object()))
+        return choice;
+    const glm::mat4 model = ModelMatrix(renderer.Object().Transform());
+    const Bounds& bounds = lods.front().mesh->Bounds();
+    const Sphere still = BoundingSphere(bounds, model);
+    const Sphere sphere = Moving(still, *material, renderer.Parameters());
+    const float distance = glm::distance(view.eye, sphere.center);
+    const bool inView = InView(view, sphere, distance);
+    // A caster counts where its shadow may fall on something in view, which lies along the sunlight from it.
+    const bool casts = CastsShadow(view, *material) && view.sunFrustum->Overlaps(sphere) &&
+                       view.frustum.Overlaps(sphere, view.shadowReach);
+    if (!inView && !casts)
+        return choice;
+    const float screenHeight = ScreenHeight(sphere, distance, camera.FieldOfView());
+    const Transform& transform = renderer.Object().Transform();
+    const Vec3 scale = transform.Scale();
+    choice.batched = Batchable(*material, scale);
+    const Quat rotation = transform.Rotation();
+    const InstanceData data{.place = {transform.Position(), scale.x},
+                            .rotation = {rotation.x, rotation.y, rotation.z, rotation.w},
+                            .parameters = renderer.Parameters()};
+    const Item item{.variant = static_cast<int>(material->kind),
+                    .material = material,
+                    .mesh = nullptr,
+                    .model = model,
+                    .parameters = renderer.Parameters(),
+                    .distance = distance,
+                    .firstInstance = 0,
+                    .instanceCount = 0};
+    const auto last = static_cast<int>(lods.size()) - 1;
+    const float clarity = Clarity(view, *material, distance - sphere.radius);
+    const int level = ChooseLod(lods, screenHeight, pipeline.lodBias, clarity);
+    if (inView && level >= 0 && lods[static_cast<std::size_t>(level)].mesh) {
+        Item seen = item;
+        const Bounds box = PlacedBounds(bounds, model);
+        const Vec3 moved(sphere.radius - still.radius);
+        seen.variant = SeenVariant(material->kind, {box.min - moved, box.max + moved}, camera);
+        seen.mesh = lods[static_cast<std::size_t>(level)].mesh.get();
+        choice.seen = {Single{seen, data}, level == last};
+    }
+    const int shadowLevel = ChooseLod(lods, screenHeight * SHADOW_DETAIL, pipeline.lodBias, clarity);
+    if (casts && shadowLevel >= 0 && lods[static_cast<std::size_t>(shadowLevel)].mesh) {
+        Item cast = item;
+        cast.mesh = lods[static_cast<std::size_t>(shadowLevel)].mesh.get();
+        choice.cast = {Single{cast, data}, shadowLevel == last};
+    }
+    return choice;
+}
+
+void WorldPainter::Add(const Choice& choice, Pass pass) {
+    const std::optional<Single>& single = (choice.*pass).single;
+    const bool seen = pass == &Choice::seen;
+    if (!single)
+        return;
+    if (choice.batched)
+        (seen ? _batchable : _batchableCasters).push_back(*single);
+    else if (seen)
+        AddSeen(single->item);
+    else
+        _casters.push_back(single->item);
+}
+
+void WorldPainter::CollectSchool(const InstancedRenderer& renderer, const Camera& camera,
+                                 const RenderPipelineAsset& pipeline, const View& view) {
+    const Material* material = renderer.Material().get();
+    const auto lods = renderer.Lods();
+    if (!material || !lods.front().mesh || !OnShownLayer(view.cullingMask, renderer.Object()))
+        return;
+    PlaceSchool(renderer, camera, pipeline, view);
+    // One draw for each level and variant, of the instances that chose them.
+    for (int level = 0; level < static_cast<int>(lods.size()); ++level)
+        for (const bool low : {false, true})
+            AddSchoolDraw(renderer, level, low, view);
+}
+
+void WorldPainter::PlaceSchool(const InstancedRenderer& renderer, const Camera& camera,
+                               const RenderPipelineAsset& pipeline, const View& view) {
+    const Material& material = *renderer.Material();
+    const auto lods = renderer.Lods();
+    const Bounds& bounds = lods.front().mesh->Bounds();
+    const Vec3 centre = bounds.Center();
+    const float radius = glm::length(bounds.Size()) * 0.5f;
+    const int kind = static_cast<int>(material.kind);
+    _placed.clear();
+    for (const InstancedRenderer::Instance& instance : renderer.Instances()) {
+        const Sphere sphere = Moving(
+            {instance.position + instance.rotation * (centre * instance.scale), radius * std::abs(instance.scale)},
+            material, instance.parameters);
+        const float distance = glm::distance(view.eye, sphere.center);
+        const int level = InView(view, sphere, distance)
+                              ? ChooseLod(lods, ScreenHeight(sphere, distance, camera.FieldOfView()), pipeline.lodBias,
+                                          Clarity(view, material, distance - sphere.radius))
+                              : -1;
+        const Bounds box{sphere.center - sphere.radius, sphere.center + sphere.radius};
+        _placed.push_back({level, SeenVariant(material.kind, box, camera) != kind, sphere.center});
+    }
+}
+
+void WorldPainter::AddSchoolDraw(const InstancedRenderer& renderer, int level, bool low, const View& view) {
+    const Material& material = *renderer.Material();
+    const Mesh* mesh = renderer.Lods()[static_cast<std::size_t>(level)].mesh.get();
+    const auto instances = renderer.Instances();
+    const int first = static_cast<int>(_instances.size());
+    Vec3 middle{0};
+    for (std::size_t i = 0; mesh && i < instances.size(); ++i) {
+        if (_placed[i].level != level || _placed[i].low != low)
+            continue;
+        const InstancedRenderer::Instance& instance = instances[i];
+        const Quat& q = instance.rotation;
+        _instances.push_back({.place = {instance.position, instance.scale},
+                              .rotation = {q.x, q.y, q.z, q.w},
+                              .parameters = instance.parameters});
+        middle += _placed[i].centre;
+    }
+    const int count = static_cast<int>(_instances.size()) - first;
+    if (count == 0)
+        return;
+    Item item{.variant = static_cast<int>(material.kind),
+              .material = &material,
+              .mesh = mesh,
+              .model = glm::mat4(1),
+              .parameters = Vec4(0),
+              .distance = glm::distance(view.eye, middle / static_cast<float>(count)),
+              .firstInstance = first,
+              .instanceCount = count};
+    // Only those in view cast a shadow: a school is small beside what it would cost to place them twice.
+    if (CastsShadow(view, material))
+        _casters.push_back(item);
+    if (low)
+        item.variant = LowVariant(material.kind);
+    AddSeen(item);
 }
 
 void WorldPainter::Batch(std::vector<Single>& singles, bool casters) {
@@ -632,7 +677,7 @@ void WorldPainter::Batch(std::vector<Single>& singles, bool casters) {
         if (casters)
             _casters.push_back(item);
         else
-            (item.material->blend == Material::Blend::Opaque ? _opaque : _blended).push_back(item);
+            AddSeen(item);
     }
 }
 

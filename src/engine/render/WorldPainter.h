@@ -101,6 +101,9 @@ private:
         const Frustum* sunFrustum;
         /// The farthest along the sunlight that a caster's shadow may fall.
         Vec3 shadowReach;
+        Vec3 eye;
+        /// A bit for each layer that the camera shows.
+        std::uint32_t cullingMask;
     };
 
     /// The share of the detail of a thing of that material whose nearest part is `nearest` metres away that shows
@@ -135,6 +138,8 @@ private:
         /// To share an instanced draw.
         bool batched = false;
     };
+    /// `&Choice::seen` or `&Choice::cast`.
+    using Pass = Drawn Choice::*;
 
     Shader& ShaderFor(int variant);
     /// The variant that draws a thing of that kind within `box`: where the fog has the surface's ripples, one without
@@ -145,12 +150,45 @@ private:
     static int LowVariant(Material::Kind kind);
     /// From the sun, over what the camera sees nearby: the matrix from the world to the shadow map's clip space.
     glm::mat4 SunMatrix(const Camera& camera, Vec3 sunDirection) const;
+    /// Builds the programs that the pipeline draws with, anew where its features changed.
+    void PrepareShaders(const RenderPipelineAsset& pipeline, bool shadows);
+    /// The block `Frame` that every variant reads.
+    void SendFrame(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view,
+                   const glm::mat4& viewProjection, const glm::mat4& shadowMatrix);
+    /// Fills the frame's items and instances afresh with what the camera sees and what casts a shadow into it.
     void Collect(const Camera& camera, const RenderPipelineAsset& pipeline, const View& view);
+    /// A renderer that is no part of another, or the parts that its whole stands in for.
+    void CollectRenderer(const MeshRenderer& renderer, const Camera& camera, const RenderPipelineAsset& pipeline,
+                         const View& view);
+    /// Culls the renderer and picks its level in each pass.
+    Choice Choose(const MeshRenderer& renderer, const Camera& camera, const RenderPipelineAsset& pipeline,
+                  const View& view) const;
+    /// What the choice draws in that pass, alone or to be batched.
+    void Add(const Choice& choice, Pass pass);
+    /// To the opaque or the blended items, as its material is.
+    void AddSeen(const Item& item);
+    static bool CastsShadow(const View& view, const Material& material);
+    /// Whether a renderer of that material and scale may join the others of its mesh and material in one instanced
+    /// draw.
+    static bool Batchable(const Material& material, Vec3 scale);
+    /// `distance` from the eye to the sphere's centre.
+    static bool InView(const View& view, const Sphere& sphere, float distance);
+    void CollectSchool(const InstancedRenderer& renderer, const Camera& camera, const RenderPipelineAsset& pipeline,
+                       const View& view);
+    /// Fills `_placed` for each of the school's instances. Its material and first level's mesh are not null.
+    void PlaceSchool(const InstancedRenderer& renderer, const Camera& camera, const RenderPipelineAsset& pipeline,
+                     const View& view);
+    /// One instanced draw of the placed instances at that level and in that variant, if there are any.
+    void AddSchoolDraw(const InstancedRenderer& renderer, int level, bool low, const View& view);
     /// Turns each run of singles that share a mesh, a material and a kind into one instanced item, to be drawn in the
     /// shadow map or seen.
     void Batch(std::vector<Single>& singles, bool casters);
     void AddShafts(const Camera& camera, const Frustum& frustum);
+    void SendInstances();
+    void SortItems();
     void DrawShadows(const DrawContext& context);
+    void DrawOpaque(FrameStats& stats);
+    void DrawBackdrop(FrameStats& stats);
     void DrawItem(const Item& item, int variant, FrameStats& stats);
     void PrepareShadowMap(int resolution);
 
