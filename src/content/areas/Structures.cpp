@@ -31,16 +31,15 @@ Color Weathered(Vec3 base, Vec3 algae, Vec3 position, Vec3 normal, std::uint32_t
     return {glm::mix(base, algae * std::min(brightness, 1.5f), up * 0.7f) * mottle * occlusion, 1};
 }
 
-} // namespace
+/// The lines of a hull that every step of building it follows: its section, sheer and broken end.
+struct HullShape {
+    explicit HullShape(const HullOptions& options)
+        : options(options), columns(std::max(options.columns, 4)), rows(std::max(options.rows, 2)),
+          endX(options.length * options.breakAt), ragged(std::min(4, rows)) {}
 
-MeshBuilder Hull(const HullOptions& options) {
-    MeshBuilder hull;
-    const int columns = std::max(options.columns, 4), rows = std::max(options.rows, 2);
-    const float thickness = 0.22f;
-    const float endX = options.length * options.breakAt;
-    // The broken end is ragged: each plank gives out at its own length, over the last few rows.
-    const int ragged = std::min(4, rows);
-    const auto rowX = [&](int row, int column) {
+    /// Where a plank's row lies along x. The broken end is ragged: each plank gives out at its own length, over the
+    /// last few rows.
+    float RowX(int row, int column) const {
         const float even = endX * static_cast<float>(row) / static_cast<float>(rows);
         if (row <= rows - ragged)
             return even;
@@ -48,107 +47,128 @@ MeshBuilder Hull(const HullOptions& options) {
         const float to = endX - 0.8f * (endX - from) *
                                     std::abs(Noise(Vec3(static_cast<float>(column) * 0.45f, 0.5f, 0), options.seed));
         return glm::mix(from, to, static_cast<float>(row - rows + ragged) / static_cast<float>(ragged));
-    };
-    const auto halfWidth = [&](float x) {
+    }
+    float HalfWidth(float x) const {
         const float s = x / options.length;
         return options.beam * 0.5f *
                (s < 0.4f ? 0.72f + 0.28f * std::sin(s / 0.4f * PI * 0.5f)
                          : std::pow(std::max(0.0f, std::cos((s - 0.4f) / 0.6f * PI * 0.5f)), 0.7f));
-    };
-    const auto sheer = [&](float x) {
+    }
+    float Sheer(float x) const {
         const float s = x / options.length - 0.45f;
         return options.depth + 1.5f * s * s;
-    };
-    // A point of the section: `a` from -1 (port gunwale) through the keel to 1 (starboard), `inset` metres inward.
-    const auto section = [&](float x, float a, float inset) {
+    }
+    /// A point of the section: `a` from -1 (port gunwale) through the keel to 1 (starboard), `inset` metres inward.
+    Vec3 Section(float x, float a, float inset) const {
         const float angle = a * PI * 0.5f;
-        const float w = halfWidth(x) - inset;
-        return Vec3{x, (sheer(x) - inset) * (1 - std::cos(angle)) + inset, w * std::sin(angle)};
-    };
-
-    const auto strake = [&](int column) {
-        // Planks of unequal weathering, a darker seam between each.
+        const float w = HalfWidth(x) - inset;
+        return Vec3{x, (Sheer(x) - inset) * (1 - std::cos(angle)) + inset, w * std::sin(angle)};
+    }
+    /// Planks of unequal weathering, a darker seam between each.
+    float Strake(int column) const {
         return column % 2 == 0 ? 0.55f : 0.8f + 0.25f * Hash01(options.seed, static_cast<std::uint32_t>(column / 2));
-    };
-    // Outer shell, then inner shell.
+    }
+    /// The index of a grid vertex of the outer (0) or inner (1) shell, which are the first vertices of the hull.
+    std::uint32_t VertexAt(int shell, int row, int column) const {
+        return static_cast<std::uint32_t>(shell * (rows + 1) * (columns + 1) + row * (columns + 1) + column);
+    }
+
+    /// Of the shell, in metres.
+    static constexpr float THICKNESS = 0.22f;
+    const HullOptions& options;
+    const int columns, rows;
+    const float endX;
+    /// The rows over which the broken end frays.
+    const int ragged;
+};
+
+/// The planking: the outer shell, then the inner one, each a grid of rows along x and columns around the section.
+void AddShells(MeshBuilder& hull, const HullShape& shape) {
     for (int shell = 0; shell < 2; ++shell) {
-        const float inset = shell == 0 ? 0 : thickness;
+        const float inset = shell == 0 ? 0 : HullShape::THICKNESS;
         const auto first = static_cast<std::uint32_t>(hull.vertices.size());
-        for (int row = 0; row <= rows; ++row)
-            for (int column = 0; column <= columns; ++column) {
-                const float a = static_cast<float>(column) / static_cast<float>(columns) * 2 - 1;
-                const float x = rowX(row, column);
-                const Vec3 position = section(x, a, inset);
+        for (int row = 0; row <= shape.rows; ++row)
+            for (int column = 0; column <= shape.columns; ++column) {
+                const float a = static_cast<float>(column) / static_cast<float>(shape.columns) * 2 - 1;
+                const float x = shape.RowX(row, column);
+                const Vec3 position = shape.Section(x, a, inset);
                 const float low = shell == 0 ? 0.55f + 0.45f * std::clamp(position.y / 1.5f, 0.0f, 1.0f)
-                                             : 0.25f + 0.2f * std::clamp(position.y / options.depth, 0.0f, 1.0f);
-                hull.Add({.position = position, .color = {options.woodColor * strake(column) * low, 1}});
+                                             : 0.25f + 0.2f * std::clamp(position.y / shape.options.depth, 0.0f, 1.0f);
+                hull.Add({.position = position, .color = {shape.options.woodColor * shape.Strake(column) * low, 1}});
             }
         const std::size_t firstIndex = hull.indices.size();
         // Columns run port to starboard (+z), rows along +x: v × u = x × z points down and out.
-        hull.Grid(first, columns, rows);
+        hull.Grid(first, shape.columns, shape.rows);
         if (shell == 1)
             FlipWinding(hull, firstIndex);
     }
-    const auto vertexAt = [&](int shell, int row, int column) {
-        return static_cast<std::uint32_t>(shell * (rows + 1) * (columns + 1) + row * (columns + 1) + column);
-    };
-    // The gunwales and the broken edge: the shell's thickness, seen end-on.
-    const auto rim = [&](std::uint32_t outerA, std::uint32_t outerB, std::uint32_t innerA, std::uint32_t innerB,
-                         Vec3 normal) {
-        MeshBuilder::Vertex v[4] = {hull.vertices[outerA], hull.vertices[outerB], hull.vertices[innerB],
-                                    hull.vertices[innerA]};
-        std::uint32_t at[4];
-        for (int i = 0; i < 4; ++i) {
-            v[i].normal = normal;
-            v[i].color = Color(Vec3(v[i].color) * 1.2f, 1);
-            at[i] = hull.Add(v[i]);
-        }
-        const Vec3 n = glm::cross(v[1].position - v[0].position, v[2].position - v[0].position);
-        if (glm::dot(n, normal) >= 0)
-            hull.Quad(at[0], at[1], at[2], at[3]);
-        else
-            hull.Quad(at[0], at[3], at[2], at[1]);
-    };
-    for (int row = 0; row < rows; ++row)
-        for (int side = 0; side < 2; ++side) {
-            const int column = side * columns;
-            rim(vertexAt(0, row, column), vertexAt(0, row + 1, column), vertexAt(1, row, column),
-                vertexAt(1, row + 1, column), {0, 1, 0});
-        }
-    for (int column = 0; column < columns; ++column) {
-        const Vec3 outward = glm::normalize(Vec3(1, 0.2f, 0));
-        rim(vertexAt(0, rows, column), vertexAt(0, rows, column + 1), vertexAt(1, rows, column),
-            vertexAt(1, rows, column + 1), outward);
-    }
-    // The transom at the stern: a fan across the outer section at x = 0.
-    {
-        const std::uint32_t centre =
-            hull.Add({.position = {0, sheer(0), 0}, .normal = {-1, 0, 0}, .color = {options.woodColor * 0.8f, 1}});
-        const auto ring = static_cast<std::uint32_t>(hull.vertices.size());
-        for (int column = 0; column <= columns; ++column) {
-            MeshBuilder::Vertex v = hull.vertices[vertexAt(0, 0, column)];
-            v.normal = {-1, 0, 0};
-            hull.Add(v);
-        }
-        for (int column = 0; column < columns; ++column)
-            hull.Triangle(centre, ring + static_cast<std::uint32_t>(column),
-                          ring + static_cast<std::uint32_t>(column + 1));
-    }
+}
 
-    Scatter scatter(options.seed + 17);
-    // Frames inside the hold, from the stern to the break.
-    for (float x = 1.2f; x < endX - 2.6f; x += 1.5f) {
+/// A strip of the shell's thickness seen end-on, between two outer vertices and the inner ones behind them, facing
+/// `normal`.
+void AddRim(MeshBuilder& hull, std::uint32_t outerA, std::uint32_t outerB, std::uint32_t innerA, std::uint32_t innerB,
+            Vec3 normal) {
+    MeshBuilder::Vertex v[4] = {hull.vertices[outerA], hull.vertices[outerB], hull.vertices[innerB],
+                                hull.vertices[innerA]};
+    std::uint32_t at[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].normal = normal;
+        v[i].color = Color(Vec3(v[i].color) * 1.2f, 1);
+        at[i] = hull.Add(v[i]);
+    }
+    const Vec3 n = glm::cross(v[1].position - v[0].position, v[2].position - v[0].position);
+    if (glm::dot(n, normal) >= 0)
+        hull.Quad(at[0], at[1], at[2], at[3]);
+    else
+        hull.Quad(at[0], at[3], at[2], at[1]);
+}
+
+/// The gunwales along both sides, then the broken edge across the last row.
+void AddRims(MeshBuilder& hull, const HullShape& shape) {
+    for (int row = 0; row < shape.rows; ++row)
+        for (int side = 0; side < 2; ++side) {
+            const int column = side * shape.columns;
+            AddRim(hull, shape.VertexAt(0, row, column), shape.VertexAt(0, row + 1, column),
+                   shape.VertexAt(1, row, column), shape.VertexAt(1, row + 1, column), {0, 1, 0});
+        }
+    for (int column = 0; column < shape.columns; ++column) {
+        const Vec3 outward = glm::normalize(Vec3(1, 0.2f, 0));
+        AddRim(hull, shape.VertexAt(0, shape.rows, column), shape.VertexAt(0, shape.rows, column + 1),
+               shape.VertexAt(1, shape.rows, column), shape.VertexAt(1, shape.rows, column + 1), outward);
+    }
+}
+
+/// The transom at the stern: a fan across the outer section at x = 0.
+void AddTransom(MeshBuilder& hull, const HullShape& shape) {
+    const std::uint32_t centre = hull.Add(
+        {.position = {0, shape.Sheer(0), 0}, .normal = {-1, 0, 0}, .color = {shape.options.woodColor * 0.8f, 1}});
+    const auto ring = static_cast<std::uint32_t>(hull.vertices.size());
+    for (int column = 0; column <= shape.columns; ++column) {
+        MeshBuilder::Vertex v = hull.vertices[shape.VertexAt(0, 0, column)];
+        v.normal = {-1, 0, 0};
+        hull.Add(v);
+    }
+    for (int column = 0; column < shape.columns; ++column)
+        hull.Triangle(centre, ring + static_cast<std::uint32_t>(column), ring + static_cast<std::uint32_t>(column + 1));
+}
+
+/// Frames inside the hold, from the stern to the break.
+void AddFrames(MeshBuilder& hull, const HullShape& shape) {
+    for (float x = 1.2f; x < shape.endX - 2.6f; x += 1.5f) {
         std::vector<Vec3> path;
         std::vector<float> radii;
         for (int i = 0; i < 9; ++i) {
-            path.push_back(section(x, static_cast<float>(i) / 4 - 1, thickness + 0.08f));
+            path.push_back(shape.Section(x, static_cast<float>(i) / 4 - 1, HullShape::THICKNESS + 0.08f));
             radii.push_back(0.1f);
         }
-        hull.Append(Tube(path, radii, {.sides = 4, .capStart = true, .color = {options.woodColor * 0.75f, 1}}));
+        hull.Append(Tube(path, radii, {.sides = 4, .capStart = true, .color = {shape.options.woodColor * 0.75f, 1}}));
     }
-    // Ribs standing out past the broken planks.
+}
+
+/// Ribs standing out past the broken planks.
+void AddBrokenRibs(MeshBuilder& hull, const HullShape& shape) {
     for (int rib = 0; rib < 4; ++rib) {
-        const float x = endX - 2.2f + static_cast<float>(rib) * 1.1f;
+        const float x = shape.endX - 2.2f + static_cast<float>(rib) * 1.1f;
         const int points = 9;
         // Some ribs have lost a side.
         const float from = rib == 3 ? 0.0f : -1.0f, to = rib == 2 ? 0.3f : 1.0f;
@@ -156,29 +176,50 @@ MeshBuilder Hull(const HullOptions& options) {
         std::vector<float> radii;
         for (int i = 0; i < points; ++i) {
             const float a = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(points - 1));
-            path.push_back(section(x, a, thickness * 0.5f));
+            path.push_back(shape.Section(x, a, HullShape::THICKNESS * 0.5f));
             radii.push_back(0.13f);
         }
-        MeshBuilder piece = Tube(path, radii, {.sides = 5, .capStart = true, .color = {options.woodColor * 0.9f, 1}});
+        MeshBuilder piece =
+            Tube(path, radii, {.sides = 5, .capStart = true, .color = {shape.options.woodColor * 0.9f, 1}});
         hull.Append(piece);
     }
-    // Deck beams across the hold, some gone.
+}
+
+/// Deck beams across the hold, some gone, each tilted a little.
+void AddDeckBeams(MeshBuilder& hull, const HullShape& shape) {
+    Scatter scatter(shape.options.seed + 17);
     for (int beam = 0; beam < 6; ++beam) {
         if (beam == 2 || beam == 4)
             continue;
-        const float x = 2.5f + static_cast<float>(beam) * (endX - 5) / 5;
-        const float width = 2 * halfWidth(x) - 0.2f;
-        MeshBuilder plank = Box({0.3f, 0.25f, width}, {options.woodColor * 0.85f, 1});
-        hull.Append(plank, Placement({x, sheer(x) - 0.35f, 0}, AxisAngle({1, 0, 0}, scatter.Range(-3, 3))));
+        const float x = 2.5f + static_cast<float>(beam) * (shape.endX - 5) / 5;
+        const float width = 2 * shape.HalfWidth(x) - 0.2f;
+        MeshBuilder plank = Box({0.3f, 0.25f, width}, {shape.options.woodColor * 0.85f, 1});
+        hull.Append(plank, Placement({x, shape.Sheer(x) - 0.35f, 0}, AxisAngle({1, 0, 0}, scatter.Range(-3, 3))));
     }
-    // A stern deck and the cabin on it.
-    {
-        const float w = 2 * halfWidth(2.5f) - 0.3f;
-        MeshBuilder deck = Box({4.6f, 0.2f, w}, {options.woodColor * 0.9f, 1});
-        hull.Append(deck, Placement({2.4f, sheer(2.4f) - 0.1f, 0}));
-        MeshBuilder cabin = Box({2.4f, 1.3f, w * 0.55f}, {options.woodColor * 0.75f, 1});
-        hull.Append(cabin, Placement({1.6f, sheer(1.6f) + 0.6f, 0}));
-    }
+}
+
+/// A stern deck and the cabin on it.
+void AddSternDeck(MeshBuilder& hull, const HullShape& shape) {
+    const float w = 2 * shape.HalfWidth(2.5f) - 0.3f;
+    MeshBuilder deck = Box({4.6f, 0.2f, w}, {shape.options.woodColor * 0.9f, 1});
+    hull.Append(deck, Placement({2.4f, shape.Sheer(2.4f) - 0.1f, 0}));
+    MeshBuilder cabin = Box({2.4f, 1.3f, w * 0.55f}, {shape.options.woodColor * 0.75f, 1});
+    hull.Append(cabin, Placement({1.6f, shape.Sheer(1.6f) + 0.6f, 0}));
+}
+
+} // namespace
+
+MeshBuilder Hull(const HullOptions& options) {
+    const HullShape shape(options);
+    MeshBuilder hull;
+    // The shells come first: the rims and the transom find their vertices by grid index.
+    AddShells(hull, shape);
+    AddRims(hull, shape);
+    AddTransom(hull, shape);
+    AddFrames(hull, shape);
+    AddBrokenRibs(hull, shape);
+    AddDeckBeams(hull, shape);
+    AddSternDeck(hull, shape);
     hull.SmoothNormals();
     for (MeshBuilder::Vertex& vertex : hull.vertices)
         vertex.color =
