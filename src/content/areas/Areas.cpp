@@ -369,13 +369,15 @@ void DressKelp(Scenery& scenery, const SandField& field) {
             {.roughness = 0.45f, .stretch = {1.5f, 0.8f, 1.2f}, .color = {0.22f, 0.22f, 0.16f}}, scatter.Range(0, 360));
 }
 
-// The wreck: a broken hull and its mast in deep blue.
-void DressWreck(Scenery& scenery, const SandField& field) {
-    const Vec3 wood{0.3f, 0.24f, 0.17f};
-    // Bleached paler than new timber, so that the blue water leaves the hull's planking a shape rather than a shadow.
-    constexpr Vec3 HULL_WOOD{0.34f, 0.26f, 0.17f};
-    // The stern half lies under the giants' box, broadside on and heeled away from the camera, so that its keel and
-    // the curve of its planked side show, its broken end to the right.
+/// The wreck's loose timber: its masts, spars, planks, barrels and boat.
+constexpr Vec3 WRECK_WOOD{0.3f, 0.24f, 0.17f};
+/// Bleached paler than new timber, so that the blue water leaves the hull's planking a shape rather than a shadow.
+constexpr Vec3 HULL_WOOD{0.34f, 0.26f, 0.17f};
+
+/// The stern half and its masts; returns where bubbles rise from its hold.
+Vec3 PlaceStern(Scenery& scenery, const SandField& field) {
+    // It lies under the giants' box, broadside on and heeled away from the camera, so that its keel and the curve of
+    // its planked side show, its broken end to the right.
     const HullOptions stern{.seed = 3, .woodColor = HULL_WOOD};
     const Quat sternTurn = Yaw(15) * AxisAngle({1, 0, 0}, 24);
     Object& hull = scenery.Place("hull", CachedLods("hull stern", {{0, 0}}, [&](int) { return Hull(stern); }),
@@ -387,34 +389,38 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     // front of the hull.
     const Quat mizzenLean = Yaw(15) * AxisAngle({0, 0, 1}, 22) * AxisAngle({1, 0, 0}, 12) * Yaw(90);
     Object& mizzen = scenery.Place(
-        "mizzen", CachedLods("mast mizzen", {{0, 0}}, [&](int) { return Mast(5, 13, wood); }), scenery.Materials().wood,
-        hull.Transform().LocalPosition() + sternTurn * Vec3(2.5f, 1, 0), mizzenLean);
+        "mizzen", CachedLods("mast mizzen", {{0, 0}}, [&](int) { return Mast(5, 13, WRECK_WOOD); }),
+        scenery.Materials().wood, hull.Transform().LocalPosition() + sternTurn * Vec3(2.5f, 1, 0), mizzenLean);
     Scenery::ObstacleBox(mizzen, {0, 6.5f, 0}, {0.8f, 13, 0.8f});
-    scenery.Place("mast stump", CachedLods("mast stump", {{0, 0}}, [&](int) { return Mast(4, 3.5f, wood); }),
+    scenery.Place("mast stump", CachedLods("mast stump", {{0, 0}}, [&](int) { return Mast(4, 3.5f, WRECK_WOOD); }),
                   scenery.Materials().wood,
                   hull.Transform().LocalPosition() + sternTurn * Vec3(7, stern.depth - 0.4f, 0), sternTurn);
-    scenery.Place("mast", CachedLods("mast fallen", {{0, 0}}, [&](int) { return Mast(3, 13, wood); }),
+    scenery.Place("mast", CachedLods("mast fallen", {{0, 0}}, [&](int) { return Mast(3, 13, WRECK_WOOD); }),
                   scenery.Materials().wood, Scenery::OnFloor(field, {-3, 35}, -0.3f),
                   Yaw(100) * AxisAngle({0, 0, 1}, 84));
+    return hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0);
+}
 
-    // The bow, which the current carried off behind the camera, on its side with its break toward the stern.
+/// The bow, which the current carried off behind the camera, on its side with its break toward the stern, and spars
+/// across the floor, one to the left and one behind the camera.
+void PlaceBowAndSpars(Scenery& scenery, const SandField& field) {
     const HullOptions bow{.seed = 8, .length = 20, .breakAt = 0.5f, .beam = 6, .depth = 4, .woodColor = HULL_WOOD};
     Object& fore =
         scenery.Place("bow", CachedLods("hull bow", {{0, 0}}, [&](int) { return Hull(bow); }), scenery.Materials().wood,
                       Scenery::OnFloor(field, {-4, -30}, 1.0f), Yaw(-20) * AxisAngle({1, 0, 0}, 40));
     Scenery::ObstacleBox(fore, {bow.length * bow.breakAt * 0.5f, bow.depth * 0.5f, 0},
                          {bow.length * bow.breakAt, bow.depth + 1, bow.beam});
-    // Spars across the floor, one to the left and one behind the camera.
-    scenery.Place("spar", CachedLods("mast spar", {{0, 0}}, [&](int) { return Mast(7, 8, wood * 0.9f); }),
+    scenery.Place("spar", CachedLods("mast spar", {{0, 0}}, [&](int) { return Mast(7, 8, WRECK_WOOD * 0.9f); }),
                   scenery.Materials().wood, Scenery::OnFloor(field, {-16, 22}, -0.2f),
                   Yaw(-30) * AxisAngle({0, 0, 1}, 84));
-    scenery.Place("old mast", CachedLods("mast old", {{0, 0}}, [&](int) { return Mast(9, 9, wood * 0.8f); }),
+    scenery.Place("old mast", CachedLods("mast old", {{0, 0}}, [&](int) { return Mast(9, 9, WRECK_WOOD * 0.8f); }),
                   scenery.Materials().wood, Scenery::OnFloor(field, {-6, -14}, 0.5f),
                   Yaw(-20) * AxisAngle({1, 0, 0}, 24));
+}
 
-    Scatter scatter(31);
-    // The debris field: planks, frames and shards of the hull's shell spilled from the break in a trail toward the
-    // camera, and the iron of its guns.
+/// The debris field: planks, frames and shards of the hull's shell spilled from the break in a trail toward the
+/// camera, and the iron of its guns.
+void SpillDebris(Scenery& scenery, const SandField& field, Scatter& scatter) {
     for (int i = 0; i < 16; ++i) {
         const float t = scatter.Range(0, 1);
         const Vec2 at = glm::mix(Vec2(6, 34), Vec2(1, 14), t) + Vec2(scatter.Range(-7, 7), scatter.Range(-4, 4));
@@ -422,7 +428,7 @@ void DressWreck(Scenery& scenery, const SandField& field) {
         scenery.Place(fmt::format("plank {}", i),
                       CachedLods(fmt::format("plank {}", i % 3), {{0, 0.01f}},
                                  [&](int) {
-                                     return Box(size, {wood * 1.1f, 1});
+                                     return Box(size, {WRECK_WOOD * 1.1f, 1});
                                  }),
                       scenery.Materials().wood, Scenery::OnFloor(field, at, 0.05f),
                       Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0.4f}, scatter.Range(-12, 12)));
@@ -457,11 +463,15 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                                  }),
                       scenery.Materials().wood, Scenery::OnFloor(field, at, -0.15f), Yaw(scatter.Range(0, 360)));
     }
+}
+
+/// Reefs of rock all round the camera, long low ridges grown over with fans and sponges, with loose rocks nearer and
+/// great ones beyond.
+void RaiseReefs(Scenery& scenery, const SandField& field, Scatter& scatter) {
     const RockOptions rock{.roughness = 0.4f, .color = {0.2f, 0.21f, 0.24f}, .topColor = {0.28f, 0.3f, 0.3f}};
     for (int i = 0; i < 30; ++i)
         scenery.Boulder(field, Anywhere(scatter, 5, 60), scatter.Range(0.8f, 3.5f),
                         70 + static_cast<std::uint32_t>(i % 6), rock, scatter.Range(0, 360));
-    // Reefs of rock all round the camera, long low ridges grown over with fans and sponges.
     const RockOptions ridge{.roughness = 0.45f,
                             .stretch = {2.4f, 0.6f, 1},
                             .color = {0.22f, 0.22f, 0.25f},
@@ -486,6 +496,10 @@ void DressWreck(Scenery& scenery, const SandField& field) {
         scenery.Boulder(
             field, Somewhere(scatter, 45, 95, 8), scatter.Range(9, 20), 80 + static_cast<std::uint32_t>(i % 4),
             {.roughness = 0.5f, .stretch = {1.6f, 0.7f, 1.2f}, .color = {0.16f, 0.17f, 0.2f}}, scatter.Range(0, 360));
+}
+
+/// Sparse coral and dark weed over the open floor.
+void GrowFloor(Scenery& scenery, const SandField& field, Scatter& scatter) {
     const CoralOptions sparse{.palette = {{0.6f, 0.35f, 0.45f}, {0.7f, 0.55f, 0.3f}, {0.35f, 0.45f, 0.6f}}};
     for (int i = 0; i < 16; ++i)
         PlaceCoral(scenery, field, Anywhere(scatter, 6, 45), scatter.Range(0.5f, 1.1f),
@@ -499,11 +513,14 @@ void DressWreck(Scenery& scenery, const SandField& field) {
     for (int i = 0; i < 10; ++i)
         PlaceGrass(scenery, field, Anywhere(scatter, 4, 40), scatter.Range(2, 3.5f),
                    40 + static_cast<std::uint32_t>(i % 3), weed);
-    // The ribs of the ship's boat, an anchor and barrels, about the camera.
+}
+
+/// The ribs of the ship's boat, an anchor and barrels, about the camera.
+void PlaceBoatAndStores(Scenery& scenery, const SandField& field, Scatter& scatter) {
     const auto ribs = [&](Vec2 at, float yaw, std::uint32_t seed) {
         Object& piece = scenery.Place("boat ribs",
                                       CachedLods(fmt::format("boat ribs {}", seed), {{0, 0.01f}},
-                                                 [&](int) { return BoatRibs(seed, 7, wood * 0.9f); }),
+                                                 [&](int) { return BoatRibs(seed, 7, WRECK_WOOD * 0.9f); }),
                                       scenery.Materials().wood, Scenery::OnFloor(field, at, 0.1f), Yaw(yaw));
         Scenery::ObstacleBox(piece, {0, 0.6f, 0}, {7, 1.6f, 3.2f});
     };
@@ -519,11 +536,14 @@ void DressWreck(Scenery& scenery, const SandField& field) {
         const Vec2 at = i < 5 ? Vec2(scatter.Range(-10, 4), scatter.Range(34, 44)) : Anywhere(scatter, 6, 30);
         scenery.Place(fmt::format("barrel {}", i),
                       CachedLods(fmt::format("barrel {}", i % 3), {{0, 0.01f}},
-                                 [&](int) { return Barrel(static_cast<std::uint32_t>(i % 3), wood * 1.1f); }),
+                                 [&](int) { return Barrel(static_cast<std::uint32_t>(i % 3), WRECK_WOOD * 1.1f); }),
                       scenery.Materials().wood, Scenery::OnFloor(field, at, 0.15f),
                       Yaw(scatter.Range(0, 360)) * AxisAngle({1, 0, 0}, scatter.Range(-10, 10)));
     }
-    // Sea fans and sponges have grown on the rocks and the wreck.
+}
+
+/// Sea fans and sponges that have grown on the rocks and the wreck, a few of them by the stern.
+void GrowFansAndSponges(Scenery& scenery, const SandField& field, Scatter& scatter) {
     const Vec3 fanColors[] = {{0.75f, 0.25f, 0.55f}, {0.85f, 0.5f, 0.2f}, {0.5f, 0.3f, 0.75f}};
     for (int i = 0; i < 18; ++i) {
         const Vec2 at = i < 4 ? Vec2(scatter.Range(-9, 5), scatter.Range(38, 48)) : Anywhere(scatter, 5, 45);
@@ -543,7 +563,20 @@ void DressWreck(Scenery& scenery, const SandField& field) {
                           scenery.Materials().foliage, Scenery::OnFloor(field, at, 0), Yaw(scatter.Range(0, 360)),
                           Vec3(scatter.Range(0.8f, 1.6f)), 0.06f);
     }
-    AddBubbles(scenery, hull.Transform().LocalPosition() + sternTurn * Vec3(3, 2, 0));
+}
+
+// The wreck: a broken hull and its mast in deep blue.
+void DressWreck(Scenery& scenery, const SandField& field) {
+    const Vec3 bubbles = PlaceStern(scenery, field);
+    PlaceBowAndSpars(scenery, field);
+    // One stream of draws for all that is strewn about, in this order: changing it moves everything after.
+    Scatter scatter(31);
+    SpillDebris(scenery, field, scatter);
+    RaiseReefs(scenery, field, scatter);
+    GrowFloor(scenery, field, scatter);
+    PlaceBoatAndStores(scenery, field, scatter);
+    GrowFansAndSponges(scenery, field, scatter);
+    AddBubbles(scenery, bubbles);
 }
 
 /// Stone slabs over a rectangle of the floor, cracked apart and tilted, some missing: an old street or plaza. Each
