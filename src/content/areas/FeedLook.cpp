@@ -29,44 +29,55 @@ float Wave(float s) {
     return std::clamp(s * s * 1.2f, 0.0f, 1.0f);
 }
 
-} // namespace
+// A school is fifty of them, each a few pixels long: rings where the outline bends, and few sides. From afar a fish is
+// a fleck, which five rings of four sides draw as well. Each ring is at its distance behind the snout in body lengths.
+constexpr float NEAR_RINGS[] = {0.02f, 0.07f, 0.14f, 0.24f, 0.36f, 0.48f, 0.6f, 0.72f, 0.82f, 0.88f};
+constexpr float FAR_RINGS[] = {0.04f, 0.2f, 0.45f, 0.7f, 0.88f};
 
-MeshBuilder FishMesh(const FishShape& shape, bool distant) {
-    MeshBuilder fish;
+/// The rings that a fish's body is lofted through.
+struct BodyRings {
+    explicit BodyRings(bool distant)
+        : at(distant ? std::span<const float>(FAR_RINGS) : std::span<const float>(NEAR_RINGS)), sides(distant ? 4 : 8),
+          girth(distant ? 1.25f : 1), turn(distant ? 0.5f : 0) {}
+
+    std::span<const float> at;
+    int sides;
+    // Four sides make a box, turned (in sides) so that its upper corners take the back's colour and its lower the
+    // belly's, and fattened to cover what the rounder body would.
+    float girth;
+    float turn;
+};
+
+/// The body's colour at `s` body lengths behind the snout and `around` from 0 on the back to 1 on the belly.
+Color BodyColor(const FishShape& shape, bool distant, float s, float around) {
+    const float belly = std::clamp((around - 0.35f) / 0.3f, 0.0f, 1.0f);
+    Vec3 color = glm::mix(shape.backColor, shape.bellyColor, belly * belly * (3 - 2 * belly));
+    const float band = std::max(0.0f, 1 - std::abs(around - 0.42f) / 0.1f);
+    color = glm::mix(color, Vec3(shape.bandColor), band * shape.bandColor.a);
+    if (shape.bars > 0 && s > 0.1f && s < 0.8f && around < 0.8f) {
+        // The distant mesh's rings are too far apart for bars: it has their mean, since a bar covers about a third of
+        // the flank.
+        const float bar = std::sin(s * PI * 2 * static_cast<float>(shape.bars) / 0.9f);
+        color *= distant ? 0.75f : bar > 0.55f ? 0.25f : 1.0f;
+    }
+    return Color(color, 1);
+}
+
+/// Where along z a point `s` body lengths behind the snout lies.
+float FishZ(const FishShape& shape, float s) {
+    return shape.length * (1 - s);
+}
+
+/// The body's skin through its rings; `fish` must be empty, since its rings' vertices are found from 0.
+void AddBody(MeshBuilder& fish, const FishShape& shape, const BodyRings& rings, bool distant) {
     const float length = shape.length;
-    // A school is fifty of them, each a few pixels long: rings where the outline bends, and few sides. From afar a
-    // fish is a fleck, which five rings of four sides draw as well.
-    constexpr float NEAR_RINGS[] = {0.02f, 0.07f, 0.14f, 0.24f, 0.36f, 0.48f, 0.6f, 0.72f, 0.82f, 0.88f};
-    constexpr float FAR_RINGS[] = {0.04f, 0.2f, 0.45f, 0.7f, 0.88f};
-    const std::span<const float> rings =
-        distant ? std::span<const float>(FAR_RINGS) : std::span<const float>(NEAR_RINGS);
-    const int sides = distant ? 4 : 8;
-    // Four sides make a box, turned so that its upper corners take the back's colour and its lower the belly's, and
-    // fattened to cover what the rounder body would.
-    const float girth = distant ? 1.25f : 1;
-    const float turn = distant ? 0.5f : 0;
-    const auto colorAt = [&](float s, float around) {
-        // around: 0 on the back, 1 on the belly.
-        const float belly = std::clamp((around - 0.35f) / 0.3f, 0.0f, 1.0f);
-        Vec3 color = glm::mix(shape.backColor, shape.bellyColor, belly * belly * (3 - 2 * belly));
-        const float band = std::max(0.0f, 1 - std::abs(around - 0.42f) / 0.1f);
-        color = glm::mix(color, Vec3(shape.bandColor), band * shape.bandColor.a);
-        if (shape.bars > 0 && s > 0.1f && s < 0.8f && around < 0.8f) {
-            // The distant mesh's rings are too far apart for bars: it has their mean, since a bar covers about a
-            // third of the flank.
-            const float bar = std::sin(s * PI * 2 * static_cast<float>(shape.bars) / 0.9f);
-            color *= distant ? 0.75f : bar > 0.55f ? 0.25f : 1.0f;
-        }
-        return Color(color, 1);
-    };
-
-    const auto first = static_cast<std::uint32_t>(fish.vertices.size());
-    for (const float s : rings) {
-        const float h = shape.depth * 0.5f * Profile(s) * length * girth;
-        const float w = shape.width * 0.5f * Profile(s) * length * girth * (s < 0.5f ? 1.0f : 0.85f);
-        for (int k = 0; k <= sides; ++k) {
+    for (const float s : rings.at) {
+        const float h = shape.depth * 0.5f * Profile(s) * length * rings.girth;
+        const float w = shape.width * 0.5f * Profile(s) * length * rings.girth * (s < 0.5f ? 1.0f : 0.85f);
+        for (int k = 0; k <= rings.sides; ++k) {
             // From the back (angle 0) down the left flank, under the belly and up the right flank.
-            const float angle = 2 * PI * (static_cast<float>(k % sides) + turn) / static_cast<float>(sides);
+            const float angle =
+                2 * PI * (static_cast<float>(k % rings.sides) + rings.turn) / static_cast<float>(rings.sides);
             const Vec3 offset{-std::sin(angle) * w, std::cos(angle) * h, 0};
             // The belly is fuller than the back.
             const Vec3 position =
@@ -74,77 +85,89 @@ MeshBuilder FishMesh(const FishShape& shape, bool distant) {
             fish.Add({.position = position,
                       .normal = glm::normalize(
                           Vec3(-std::sin(angle) / std::max(w, 1e-4f), std::cos(angle) / std::max(h, 1e-4f), 0)),
-                      .color = colorAt(s, 0.5f - 0.5f * std::cos(angle)),
+                      .color = BodyColor(shape, distant, s, 0.5f - 0.5f * std::cos(angle)),
                       .extra = {s, Wave(s), 0, 0}});
         }
     }
     // Around runs from the back over the left (-x) flank; the rings go backward (-z): v × u = -z × -x points up on
     // the back, that is out.
-    fish.Grid(first, sides, static_cast<int>(rings.size()) - 1);
-    // The snout, closing the first ring.
+    fish.Grid(0, rings.sides, static_cast<int>(rings.at.size()) - 1);
+}
+
+/// The snout, closing the first ring, and the tail stalk's end, closing the last; the rings must be the mesh's first
+/// vertices.
+void CloseBody(MeshBuilder& fish, const FishShape& shape, const BodyRings& rings) {
+    const float length = shape.length;
     const std::uint32_t snout = fish.Add(
         {.position = {0, 0, length}, .normal = {0, 0, 1}, .color = Color(shape.backColor, 1), .extra = {0, 0, 0, 0}});
-    for (int k = 0; k < sides; ++k)
-        fish.Triangle(snout, first + static_cast<std::uint32_t>(k), first + static_cast<std::uint32_t>(k) + 1);
-    // The tail stalk's end, closed.
-    const auto last = first + static_cast<std::uint32_t>((rings.size() - 1) * (sides + 1));
-    const float sEnd = rings[rings.size() - 1];
+    for (int k = 0; k < rings.sides; ++k)
+        fish.Triangle(snout, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(k) + 1);
+    const auto last = static_cast<std::uint32_t>((rings.at.size() - 1) * (rings.sides + 1));
+    const float sEnd = rings.at[rings.at.size() - 1];
     const std::uint32_t end = fish.Add({.position = {0, 0, length * (1 - sEnd)},
                                         .normal = {0, 0, -1},
                                         .color = Color(shape.finColor, 1),
                                         .extra = {sEnd, Wave(sEnd), 0, 0}});
-    for (int k = 0; k < sides; ++k)
+    for (int k = 0; k < rings.sides; ++k)
         fish.Triangle(end, last + static_cast<std::uint32_t>(k) + 1, last + static_cast<std::uint32_t>(k));
+}
 
-    // Fins are flat; the material shows both sides. Each is a fan in a plane, its points (s, height) or (s, across).
-    const auto fin = [&](std::initializer_list<Vec3> points, Vec3 normal) {
-        const auto firstPoint = static_cast<std::uint32_t>(fish.vertices.size());
-        for (const Vec3& p : points) {
-            const float s = 1 - p.z / length;
-            fish.Add({.position = p, .normal = normal, .color = Color(shape.finColor, 1), .extra = {s, Wave(s), 0, 0}});
-        }
-        for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
-            const Vec3 a = fish.vertices[firstPoint].position, b = fish.vertices[firstPoint + i].position,
-                       c = fish.vertices[firstPoint + i + 1].position;
-            if (glm::dot(glm::cross(b - a, c - a), normal) >= 0)
-                fish.Triangle(firstPoint, firstPoint + i, firstPoint + i + 1);
-            else
-                fish.Triangle(firstPoint, firstPoint + i + 1, firstPoint + i);
-        }
-    };
-    const float H = shape.depth * 0.5f * length;
-    const auto z = [&](float s) { return length * (1 - s); };
-    // A forked tail.
-    fin({{0, 0, z(0.86f)},
-         {0, 0.35f * H, z(0.9f)},
-         {0, 1.25f * H, z(1.04f)},
-         {0, 0.45f * H, z(0.99f)},
-         {0, 0, z(0.95f)}},
-        {1, 0, 0});
-    fin({{0, 0, z(0.86f)},
-         {0, 0, z(0.95f)},
-         {0, -0.45f * H, z(0.99f)},
-         {0, -1.25f * H, z(1.04f)},
-         {0, -0.35f * H, z(0.9f)}},
-        {1, 0, 0});
-    // Dorsal and anal fins.
-    fin({{0, 0.9f * H, z(0.3f)}, {0, 1.5f * H, z(0.42f)}, {0, 0.75f * H, z(0.55f)}}, {1, 0, 0});
-    fin({{0, -0.8f * H, z(0.55f)}, {0, -1.2f * H, z(0.66f)}, {0, -0.55f * H, z(0.7f)}}, {1, 0, 0});
-    // Pectoral fins, swept back from behind the gills.
-    const float W = shape.width * 0.5f * length;
+/// A flat fin: a fan over `points` in a plane, wound to face `normal`. The material shows both sides.
+void AddFin(MeshBuilder& fish, const FishShape& shape, std::initializer_list<Vec3> points, Vec3 normal) {
+    const auto firstPoint = static_cast<std::uint32_t>(fish.vertices.size());
+    for (const Vec3& p : points) {
+        const float s = 1 - p.z / shape.length;
+        fish.Add({.position = p, .normal = normal, .color = Color(shape.finColor, 1), .extra = {s, Wave(s), 0, 0}});
+    }
+    for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
+        const Vec3 a = fish.vertices[firstPoint].position, b = fish.vertices[firstPoint + i].position,
+                   c = fish.vertices[firstPoint + i + 1].position;
+        if (glm::dot(glm::cross(b - a, c - a), normal) >= 0)
+            fish.Triangle(firstPoint, firstPoint + i, firstPoint + i + 1);
+        else
+            fish.Triangle(firstPoint, firstPoint + i + 1, firstPoint + i);
+    }
+}
+
+/// The forked tail, the dorsal and anal fins and the pectorals, each point (across, height, z).
+void AddFins(MeshBuilder& fish, const FishShape& shape) {
+    const float H = shape.depth * 0.5f * shape.length;
+    const auto z = [&](float s) { return FishZ(shape, s); };
+    AddFin(fish, shape,
+           {{0, 0, z(0.86f)},
+            {0, 0.35f * H, z(0.9f)},
+            {0, 1.25f * H, z(1.04f)},
+            {0, 0.45f * H, z(0.99f)},
+            {0, 0, z(0.95f)}},
+           {1, 0, 0});
+    AddFin(fish, shape,
+           {{0, 0, z(0.86f)},
+            {0, 0, z(0.95f)},
+            {0, -0.45f * H, z(0.99f)},
+            {0, -1.25f * H, z(1.04f)},
+            {0, -0.35f * H, z(0.9f)}},
+           {1, 0, 0});
+    AddFin(fish, shape, {{0, 0.9f * H, z(0.3f)}, {0, 1.5f * H, z(0.42f)}, {0, 0.75f * H, z(0.55f)}}, {1, 0, 0});
+    AddFin(fish, shape, {{0, -0.8f * H, z(0.55f)}, {0, -1.2f * H, z(0.66f)}, {0, -0.55f * H, z(0.7f)}}, {1, 0, 0});
+    // The pectorals are swept back from behind the gills.
+    const float W = shape.width * 0.5f * shape.length;
     for (const float side : {1.0f, -1.0f})
-        fin({{side * W * 0.9f, -0.3f * H, z(0.22f)},
-             {side * W * 2.2f, -0.6f * H, z(0.34f)},
-             {side * W * 0.9f, -0.45f * H, z(0.32f)}},
-            {0, 1, 0});
-    // Eyes: a dark disc with a pale ring, just proud of the head; too small to see from afar.
-    if (distant)
-        return fish;
+        AddFin(fish, shape,
+               {{side * W * 0.9f, -0.3f * H, z(0.22f)},
+                {side * W * 2.2f, -0.6f * H, z(0.34f)},
+                {side * W * 0.9f, -0.45f * H, z(0.32f)}},
+               {0, 1, 0});
+}
+
+/// Eyes: a dark disc with a pale ring, just proud of the head.
+void AddEyes(MeshBuilder& fish, const FishShape& shape) {
+    const float H = shape.depth * 0.5f * shape.length;
+    const float W = shape.width * 0.5f * shape.length;
     for (const float side : {1.0f, -1.0f}) {
         const float s = 0.09f;
-        const Vec3 centre{side * W * Profile(s) * 1.02f, 0.25f * H, z(s)};
+        const Vec3 centre{side * W * Profile(s) * 1.02f, 0.25f * H, FishZ(shape, s)};
         const Vec3 normal{side, 0, 0};
-        const float r = 0.055f * length;
+        const float r = 0.055f * shape.length;
         const auto firstPoint = static_cast<std::uint32_t>(fish.vertices.size());
         fish.Add({.position = centre + normal * 0.002f,
                   .normal = normal,
@@ -166,6 +189,19 @@ MeshBuilder FishMesh(const FishShape& shape, bool distant) {
                 fish.Triangle(firstPoint, b, a);
         }
     }
+}
+
+} // namespace
+
+MeshBuilder FishMesh(const FishShape& shape, bool distant) {
+    MeshBuilder fish;
+    const BodyRings rings(distant);
+    AddBody(fish, shape, rings, distant);
+    CloseBody(fish, shape, rings);
+    AddFins(fish, shape);
+    // Eyes are too small to see from afar.
+    if (!distant)
+        AddEyes(fish, shape);
     return fish;
 }
 
