@@ -880,147 +880,171 @@ void DressOpenWater(Scenery& scenery, const SandField& field) {
             {.roughness = 0.45f, .stretch = {1.5f, 0.7f, 1.2f}, .color = {0.3f, 0.32f, 0.34f}}, scatter.Range(0, 360));
 }
 
+AreaPlan LagoonPlan() {
+    return {.key = "lagoon",
+            .surfaceY = 26,
+            .water = WaterMaterial{.shallowColor = {0.3f, 0.85f, 0.88f},
+                                   .deepColor = {0.02f, 0.24f, 0.34f},
+                                   .absorption = {0.035f, 0.016f, 0.012f},
+                                   .fogDensity = 0.008f,
+                                   .sunDirection = glm::normalize(Vec3(0.35f, -1, 0.45f)),
+                                   .sunColor = {1.15f, 1.08f, 0.95f},
+                                   .ambientColor = {0.12f, 0.22f, 0.25f},
+                                   .caustics = 1,
+                                   .lightShafts = 0.8f,
+                                   .lightDepth = 40},
+            .sand = {.seed = 1, .color = {0.66f, 0.6f, 0.48f}, .troughColor = {0.5f, 0.46f, 0.37f}},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {},
+            .dress = DressLagoon};
+}
+
+AreaPlan KelpPlan() {
+    return {.key = "kelp",
+            .surfaceY = 30,
+            // Green-gold and clear enough for the stands beyond the giants to read, sunlight gilded by the canopy.
+            .water = WaterMaterial{.shallowColor = {0.22f, 0.54f, 0.5f},
+                                   .deepColor = {0.008f, 0.06f, 0.075f},
+                                   .absorption = {0.05f, 0.016f, 0.022f},
+                                   .fogDensity = 0.006f,
+                                   .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
+                                   .sunColor = {1.45f, 1.2f, 0.62f},
+                                   .ambientColor = {0.2f, 0.22f, 0.16f},
+                                   .caustics = 0.9f,
+                                   .lightShafts = 1,
+                                   .lightDepth = 36},
+            // A rocky floor of dark grit, grown over in blotches with pink crusts of coralline algae.
+            .sand = {.seed = 2,
+                     .duneHeight = 0.5f,
+                     .rippleHeight = 0.025f,
+                     .color = {0.34f, 0.28f, 0.2f},
+                     .troughColor = {0.24f, 0.19f, 0.13f},
+                     .patchColor = {0.62f, 0.26f, 0.3f},
+                     .patchCover = 0.45f},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {Decoration::Deco3},
+            .dress = DressKelp};
+}
+
+AreaPlan WreckPlan() {
+    return {.key = "wreck",
+            .surfaceY = 34,
+            // Deep blue, but clear enough for the hull and the reefs beyond it to read.
+            .water = WaterMaterial{.shallowColor = {0.1f, 0.38f, 0.72f},
+                                   .deepColor = {0.004f, 0.03f, 0.11f},
+                                   .absorption = {0.07f, 0.022f, 0.012f},
+                                   .fogDensity = 0.005f,
+                                   .sunDirection = glm::normalize(Vec3(0.2f, -1, 0.35f)),
+                                   .sunColor = {1.45f, 1.3f, 1.1f},
+                                   .ambientColor = {0.09f, 0.12f, 0.18f},
+                                   .caustics = 0.8f,
+                                   .lightShafts = 0.8f,
+                                   .lightDepth = 32},
+            .sand = {.seed = 3,
+                     .duneHeight = 1.1f,
+                     .duneLength = 18,
+                     .color = {0.42f, 0.4f, 0.35f},
+                     .troughColor = {0.3f, 0.29f, 0.26f},
+                     .patchColor = {0.3f, 0.3f, 0.28f},
+                     .patchCover = 0.25f},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {Decoration::Deco2},
+            .farBox = {{-8, 8, 28}, {8, 17, 50}},
+            .dress = DressWreck};
+}
+
+AreaPlan RuinsPlan() {
+    return {.key = "ruins",
+            .surfaceY = 32,
+            // Teal dusk that leaves the stone its warmth within a street's length.
+            .water = WaterMaterial{.shallowColor = {0.24f, 0.55f, 0.55f},
+                                   .deepColor = {0.01f, 0.06f, 0.08f},
+                                   .absorption = {0.055f, 0.018f, 0.02f},
+                                   .fogDensity = 0.005f,
+                                   .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
+                                   .sunColor = {1.35f, 0.82f, 0.5f},
+                                   .ambientColor = {0.08f, 0.17f, 0.19f},
+                                   .caustics = 0.5f,
+                                   .lightShafts = 0.9f,
+                                   .lightDepth = 28},
+            .sand = {.seed = 4,
+                     .duneHeight = 0.25f,
+                     .rippleHeight = 0.02f,
+                     .color = {0.6f, 0.56f, 0.46f},
+                     .troughColor = {0.45f, 0.42f, 0.35f},
+                     .patchColor = {0.3f, 0.34f, 0.27f},
+                     .patchCover = 0.25f},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {Decoration::Deco3},
+            // Down among the colonnades and the school, with room for grown giants to pass above and below each
+            // other.
+            .farBox = RUINS_FAR_BOX,
+            .dress = DressRuins};
+}
+
+AreaPlan DeepPlan() {
+    return {.key = "deep",
+            .surfaceY = 46,
+            // Little of the sun gets this far down: the floor is dark but where life lights it, and the spires
+            // stand dark against the violet above.
+            .water = WaterMaterial{.shallowColor = {0.17f, 0.12f, 0.42f},
+                                   .deepColor = {0.008f, 0.004f, 0.025f},
+                                   .absorption = {0.1f, 0.05f, 0.018f},
+                                   .fogDensity = 0.005f,
+                                   .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
+                                   .sunColor = {0.4f, 0.34f, 0.62f},
+                                   .ambientColor = {0.06f, 0.05f, 0.16f},
+                                   .caustics = 0.15f,
+                                   .lightShafts = 0.35f,
+                                   .lightDepth = 22},
+            .sand = {.seed = 5,
+                     .duneHeight = 0.7f,
+                     .color = {0.16f, 0.15f, 0.2f},
+                     .troughColor = {0.11f, 0.1f, 0.15f},
+                     .lights = DeepCarpetLights()},
+            .materials = SceneryMaterials::Make(Vec3(1), {0.004f, 0.008f, 0.03f}),
+            .hidden = {Decoration::Deco3},
+            .farBox = DEEP_FAR_BOX,
+            .dress = DressDeep};
+}
+
+AreaPlan OpenWaterPlan() {
+    return {.key = "open water",
+            .surfaceY = 30,
+            .water = WaterMaterial{.shallowColor = {0.2f, 0.6f, 0.92f},
+                                   .deepColor = {0.008f, 0.05f, 0.18f},
+                                   .absorption = {0.1f, 0.025f, 0.012f},
+                                   .fogDensity = 0.008f,
+                                   .sunColor = {1.1f, 1.05f, 0.95f},
+                                   .ambientColor = {0.12f, 0.3f, 0.45f},
+                                   .caustics = 0.6f,
+                                   .lightShafts = 1,
+                                   .lightDepth = 40},
+            .sand = {.seed = 6,
+                     .baseHeight = -24,
+                     .duneHeight = 1.5f,
+                     .duneLength = 25,
+                     .rippleHeight = 0,
+                     .color = {0.5f, 0.55f, 0.55f},
+                     .troughColor = {0.4f, 0.45f, 0.48f}},
+            .materials = SceneryMaterials::Make(),
+            .hidden = {Decoration::Deco1, Decoration::Deco2, Decoration::Deco3},
+            .dress = DressOpenWater};
+}
+
 AreaPlan Plan(std::string_view name) {
     if (name == "0")
-        return {.key = "lagoon",
-                .surfaceY = 26,
-                .water = WaterMaterial{.shallowColor = {0.3f, 0.85f, 0.88f},
-                                       .deepColor = {0.02f, 0.24f, 0.34f},
-                                       .absorption = {0.035f, 0.016f, 0.012f},
-                                       .fogDensity = 0.008f,
-                                       .sunDirection = glm::normalize(Vec3(0.35f, -1, 0.45f)),
-                                       .sunColor = {1.15f, 1.08f, 0.95f},
-                                       .ambientColor = {0.12f, 0.22f, 0.25f},
-                                       .caustics = 1,
-                                       .lightShafts = 0.8f,
-                                       .lightDepth = 40},
-                .sand = {.seed = 1, .color = {0.66f, 0.6f, 0.48f}, .troughColor = {0.5f, 0.46f, 0.37f}},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {},
-                .dress = DressLagoon};
+        return LagoonPlan();
     if (name == "1")
-        return {.key = "kelp",
-                .surfaceY = 30,
-                // Green-gold and clear enough for the stands beyond the giants to read, sunlight gilded by the canopy.
-                .water = WaterMaterial{.shallowColor = {0.22f, 0.54f, 0.5f},
-                                       .deepColor = {0.008f, 0.06f, 0.075f},
-                                       .absorption = {0.05f, 0.016f, 0.022f},
-                                       .fogDensity = 0.006f,
-                                       .sunDirection = glm::normalize(Vec3(-0.3f, -1, 0.25f)),
-                                       .sunColor = {1.45f, 1.2f, 0.62f},
-                                       .ambientColor = {0.2f, 0.22f, 0.16f},
-                                       .caustics = 0.9f,
-                                       .lightShafts = 1,
-                                       .lightDepth = 36},
-                // A rocky floor of dark grit, grown over in blotches with pink crusts of coralline algae.
-                .sand = {.seed = 2,
-                         .duneHeight = 0.5f,
-                         .rippleHeight = 0.025f,
-                         .color = {0.34f, 0.28f, 0.2f},
-                         .troughColor = {0.24f, 0.19f, 0.13f},
-                         .patchColor = {0.62f, 0.26f, 0.3f},
-                         .patchCover = 0.45f},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco3},
-                .dress = DressKelp};
+        return KelpPlan();
     if (name == "2")
-        return {.key = "wreck",
-                .surfaceY = 34,
-                // Deep blue, but clear enough for the hull and the reefs beyond it to read.
-                .water = WaterMaterial{.shallowColor = {0.1f, 0.38f, 0.72f},
-                                       .deepColor = {0.004f, 0.03f, 0.11f},
-                                       .absorption = {0.07f, 0.022f, 0.012f},
-                                       .fogDensity = 0.005f,
-                                       .sunDirection = glm::normalize(Vec3(0.2f, -1, 0.35f)),
-                                       .sunColor = {1.45f, 1.3f, 1.1f},
-                                       .ambientColor = {0.09f, 0.12f, 0.18f},
-                                       .caustics = 0.8f,
-                                       .lightShafts = 0.8f,
-                                       .lightDepth = 32},
-                .sand = {.seed = 3,
-                         .duneHeight = 1.1f,
-                         .duneLength = 18,
-                         .color = {0.42f, 0.4f, 0.35f},
-                         .troughColor = {0.3f, 0.29f, 0.26f},
-                         .patchColor = {0.3f, 0.3f, 0.28f},
-                         .patchCover = 0.25f},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco2},
-                .farBox = {{-8, 8, 28}, {8, 17, 50}},
-                .dress = DressWreck};
+        return WreckPlan();
     if (name == "3")
-        return {.key = "ruins",
-                .surfaceY = 32,
-                // Teal dusk that leaves the stone its warmth within a street's length.
-                .water = WaterMaterial{.shallowColor = {0.24f, 0.55f, 0.55f},
-                                       .deepColor = {0.01f, 0.06f, 0.08f},
-                                       .absorption = {0.055f, 0.018f, 0.02f},
-                                       .fogDensity = 0.005f,
-                                       .sunDirection = glm::normalize(Vec3(0.65f, -0.7f, 0.3f)),
-                                       .sunColor = {1.35f, 0.82f, 0.5f},
-                                       .ambientColor = {0.08f, 0.17f, 0.19f},
-                                       .caustics = 0.5f,
-                                       .lightShafts = 0.9f,
-                                       .lightDepth = 28},
-                .sand = {.seed = 4,
-                         .duneHeight = 0.25f,
-                         .rippleHeight = 0.02f,
-                         .color = {0.6f, 0.56f, 0.46f},
-                         .troughColor = {0.45f, 0.42f, 0.35f},
-                         .patchColor = {0.3f, 0.34f, 0.27f},
-                         .patchCover = 0.25f},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco3},
-                // Down among the colonnades and the school, with room for grown giants to pass above and below each
-                // other.
-                .farBox = RUINS_FAR_BOX,
-                .dress = DressRuins};
+        return RuinsPlan();
     if (name == "4")
-        return {.key = "deep",
-                .surfaceY = 46,
-                // Little of the sun gets this far down: the floor is dark but where life lights it, and the spires
-                // stand dark against the violet above.
-                .water = WaterMaterial{.shallowColor = {0.17f, 0.12f, 0.42f},
-                                       .deepColor = {0.008f, 0.004f, 0.025f},
-                                       .absorption = {0.1f, 0.05f, 0.018f},
-                                       .fogDensity = 0.005f,
-                                       .sunDirection = glm::normalize(Vec3(0.3f, -1, 0.15f)),
-                                       .sunColor = {0.4f, 0.34f, 0.62f},
-                                       .ambientColor = {0.06f, 0.05f, 0.16f},
-                                       .caustics = 0.15f,
-                                       .lightShafts = 0.35f,
-                                       .lightDepth = 22},
-                .sand = {.seed = 5,
-                         .duneHeight = 0.7f,
-                         .color = {0.16f, 0.15f, 0.2f},
-                         .troughColor = {0.11f, 0.1f, 0.15f},
-                         .lights = DeepCarpetLights()},
-                .materials = SceneryMaterials::Make(Vec3(1), {0.004f, 0.008f, 0.03f}),
-                .hidden = {Decoration::Deco3},
-                .farBox = DEEP_FAR_BOX,
-                .dress = DressDeep};
+        return DeepPlan();
     if (name == "tutorial")
-        return {.key = "open water",
-                .surfaceY = 30,
-                .water = WaterMaterial{.shallowColor = {0.2f, 0.6f, 0.92f},
-                                       .deepColor = {0.008f, 0.05f, 0.18f},
-                                       .absorption = {0.1f, 0.025f, 0.012f},
-                                       .fogDensity = 0.008f,
-                                       .sunColor = {1.1f, 1.05f, 0.95f},
-                                       .ambientColor = {0.12f, 0.3f, 0.45f},
-                                       .caustics = 0.6f,
-                                       .lightShafts = 1,
-                                       .lightDepth = 40},
-                .sand = {.seed = 6,
-                         .baseHeight = -24,
-                         .duneHeight = 1.5f,
-                         .duneLength = 25,
-                         .rippleHeight = 0,
-                         .color = {0.5f, 0.55f, 0.55f},
-                         .troughColor = {0.4f, 0.45f, 0.48f}},
-                .materials = SceneryMaterials::Make(),
-                .hidden = {Decoration::Deco1, Decoration::Deco2, Decoration::Deco3},
-                .dress = DressOpenWater};
+        return OpenWaterPlan();
     throw std::invalid_argument(fmt::format("no area template \"{}\"", name));
 }
 
