@@ -69,9 +69,9 @@ public:
     const Font* FontHavingAll(std::u32string_view characters) const;
 
     /// Shapes `characters` with this font alone, left to right: kerning, marks placed on their letters and emoji
-    /// joined into one, but letters are not joined into ligatures. `clusters` gives each character a number, rising along the text, and the glyphs come in
-    /// the order of their numbers; the marks of a letter take its number. A character that the font lacks becomes
-    /// glyph 0, and joiners and variation selectors become nothing.
+    /// joined into one, but letters are not joined into ligatures. `clusters` gives each character a number, rising
+    /// along the text, and the glyphs come in the order of their numbers; the marks of a letter take its number. A
+    /// character that the font lacks becomes glyph 0, and joiners and variation selectors become nothing.
     std::vector<ShapedGlyph> Shape(std::u32string_view characters, std::span<const std::uint32_t> clusters) const;
     /// How much of each pixel the glyph covers.
     GlyphPicture Render(std::uint32_t glyphIndex, int pixelsPerEm) const;
