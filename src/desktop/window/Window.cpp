@@ -30,6 +30,11 @@ std::string DisplayDrivers() {
     return fmt::to_string(fmt::join(drivers, ","));
 }
 
+/// Whether SDL's video driver shows its windows on a display, which the offscreen and dummy drivers do not.
+bool IsOnDisplay(std::string_view driver) {
+    return driver != "offscreen" && driver != "dummy";
+}
+
 Engine::Size FreeDisplaySize() {
     SDL_Rect bounds{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &bounds);
@@ -73,7 +78,7 @@ Window::Video::Video(Kind kind) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("No display to open a window on: {}", SDL_GetError()));
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if (kind == Kind::OnDisplay && (driver == "offscreen" || driver == "dummy")) {
+    if (kind == Kind::OnDisplay && !IsOnDisplay(driver)) {
         SDL_Quit();
         throw std::runtime_error(fmt::format("No display to open a window on: the video driver is \"{}\"", driver));
     }
@@ -155,7 +160,9 @@ void ShowFailure(const std::string& message) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korrino", message.c_str(), nullptr);
+    // A driver set to draw off the display, as SDL_VIDEODRIVER may ask, has no box to show, and SDL's fails in it.
+    if (IsOnDisplay(SDL_GetCurrentVideoDriver()))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korrino", message.c_str(), nullptr);
     SDL_Quit();
 }
 
