@@ -24,6 +24,14 @@ protected:
         return object.Add<VirtualCamera>(VirtualCamera::Options{.priority = priority, .fieldOfView = fieldOfView});
     }
 
+    /// Sand on the rig's ground layer, its top at 0 m.
+    static void AddGround() {
+        Object& ground = NewObject("Sand");
+        ground.SetLayer(3);
+        ground.Transform().SetPosition({0, -1, 0});
+        ground.Add<BoxCollider>(Vec3(0), Vec3(100, 2, 100));
+    }
+
     void Run(int milliseconds) {
         for (int elapsed = 0; elapsed < milliseconds; elapsed += 10)
             host.Step(std::chrono::milliseconds(10));
@@ -167,10 +175,7 @@ TEST_F(CameraRig, AShakeDecaysToNothing) {
 }
 
 TEST_F(CameraRig, TheCameraStaysAboveTheGroundAndBelowTheSurface) {
-    Object& ground = NewObject("Sand");
-    ground.SetLayer(3);
-    ground.Transform().SetPosition({0, -1, 0});
-    ground.Add<BoxCollider>(Vec3(0), Vec3(100, 2, 100));
+    AddGround();
     Object& rock = NewObject("Rock");
     rock.Transform().SetPosition({5, 1, 0}); // Its top is at 2 m.
     rock.Add<BoxCollider>(Vec3(0), Vec3(2, 2, 2));
@@ -200,10 +205,7 @@ TEST_F(CameraRig, TheCameraStaysAboveTheGroundAndBelowTheSurface) {
 }
 
 TEST_F(CameraRig, KeptAboveTheGroundItStillHoldsWhatItAimsAtWhereItWas) {
-    Object& ground = NewObject("Sand");
-    ground.SetLayer(3);
-    ground.Transform().SetPosition({0, -1, 0});
-    ground.Add<BoxCollider>(Vec3(0), Vec3(100, 2, 100));
+    AddGround();
     Object& target = NewObject("Shark");
     target.Transform().SetPosition({0, 1, 10});
     VirtualCamera& low = Virtual({0, -2, 0}, 10);
